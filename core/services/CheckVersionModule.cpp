@@ -1,0 +1,10 @@
+#include "core/services/CheckVersionModule.h"
+
+namespace QEV {
+
+bool CheckVersionModule::IsAvailableUpdateApp()
+{
+    return false;
+}
+
+} // namespace QEV

@@ -1,0 +1,61 @@
+#include "core/services/QEVSettings.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/services/AwakeStatic.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+namespace QEV {
+
+Linker::ProjectSettingsContainer& QEVSettings::container()
+{
+    static Linker::ProjectSettingsContainer record;
+    return record;
+}
+
+void QEVSettings::Init()
+{
+    Linker::ProjectSettingsContainer record;
+    if (auto text = Engine::Resources::LoadText("ProjectSettings")) {
+        try {
+            auto unknown = record.ApplyJson(nlohmann::json::parse(*text));
+            for (const auto& field : unknown)
+                Engine::Log::Warning("QEVSettings: ProjectSettings has an unknown field \"" + field + "\"");
+        } catch (const std::exception& e) {
+            // ApplyJson leaves the record at its defaults when it throws.
+            Engine::Log::Error(std::string("QEVSettings: ProjectSettings is damaged, using defaults: ") + e.what());
+        }
+    }
+    container() = std::move(record);
+    loaded = true;
+    // The switch starts on, so this is a copy; a switch turned off before the load stays off.
+    AwakeStatic::enabled = AwakeStatic::enabled && container().static_awake_initialization;
+}
+
+QEVSettingsData& QEVSettings::settings()
+{
+    if (!loaded)
+        Init();
+    return container();
+}
+
+bool QEVSettings::AllowedAssetBundles()
+{
+    if (Engine::Application::IsEditor())
+        return false;
+    return settings().asset_bundle_storage_enabled;
+}
+
+void QEVSettings::ResetForTests()
+{
+    container() = Linker::ProjectSettingsContainer();
+    loaded = false;
+    isUnlockedProgress = false;
+    AwakeStatic::enabled = true;
+}
+
+} // namespace QEV

@@ -1,0 +1,78 @@
+#include "game/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Game {
+
+const char* Usage()
+{
+    return "usage: dorlobus [options]\n"
+           "  --seconds S      stop after S seconds of game time (stored preferences are saved)\n"
+           "  --fast           step frames as fast as possible instead of in real time\n"
+           "  --data DIR       the persistent folder (stored preferences live there)\n"
+           "  --platform NAME  android (default), ios, editor or desktop\n"
+           "  --seed N         the seed of the random source\n"
+           "  --script FILE    timed input: one 'SECONDS EVENT ARGS' per line, '#' comments;\n"
+           "                   events: down X Y, move X Y, up X Y, tap X Y, key NAME, pause,\n"
+           "                   resume, quit\n"
+           "  --help           this text\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& error)
+{
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--fast") {
+            options.fast = true;
+        } else if (name == "--seconds") {
+            if (!value(text))
+                return false;
+            double seconds = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (ec != std::errc {} || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
+                error = "--seconds needs a number of seconds, got \"" + text + "\"";
+                return false;
+            }
+            options.seconds = seconds;
+        } else if (name == "--data") {
+            if (!value(options.dataFolder))
+                return false;
+        } else if (name == "--platform") {
+            if (!value(text))
+                return false;
+            if (!Engine::ParseRuntimePlatform(text, options.platform)) {
+                error = "unknown platform \"" + text + "\" (android, ios, editor, desktop)";
+                return false;
+            }
+        } else if (name == "--seed") {
+            if (!value(text))
+                return false;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+            if (ec != std::errc {} || end != text.data() + text.size()) {
+                error = "--seed needs a whole number, got \"" + text + "\"";
+                return false;
+            }
+        } else if (name == "--script") {
+            if (!value(options.scriptFile))
+                return false;
+        } else {
+            error = "unknown option \"" + name + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#pragma once
+// The executable's options.
+#include "platform/engine/Application.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+struct Options {
+    std::optional<double> seconds;  // stop after this much game time, through the quit path
+    bool fast { false };            // step frames as fast as possible
+    std::string dataFolder;         // the persistent folder; empty: the default
+    Engine::RuntimePlatform platform { Engine::RuntimePlatform::Android };
+    uint64_t seed { 1 };
+    std::string scriptFile;
+    bool help { false };
+};
+
+// Parses the arguments (without the program name). On an error answers false with the message.
+bool ParseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& error);
+const char* Usage();
+
+} // namespace Game

@@ -1,0 +1,168 @@
+#include "game/InputScript.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace Game {
+
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseNumber(std::string_view word, double& out)
+{
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc {} && end == word.data() + word.size() && std::isfinite(out);
+}
+
+struct KindName {
+    std::string_view name;
+    ScriptEvent::Kind kind;
+    size_t arguments;
+};
+
+constexpr KindName kKinds[] = {
+    { "down", ScriptEvent::Kind::Down, 2 },
+    { "move", ScriptEvent::Kind::Move, 2 },
+    { "up", ScriptEvent::Kind::Up, 2 },
+    { "tap", ScriptEvent::Kind::Tap, 2 },
+    { "key", ScriptEvent::Kind::Key, 1 },
+    { "pause", ScriptEvent::Kind::Pause, 0 },
+    { "resume", ScriptEvent::Kind::Resume, 0 },
+    { "quit", ScriptEvent::Kind::Quit, 0 },
+};
+
+} // namespace
+
+bool InputScript::Parse(std::string_view text, std::string& error)
+{
+    _events.clear();
+    _next = 0;
+    int lineNumber = 0;
+    size_t position = 0;
+    while (position <= text.size()) {
+        size_t end = text.find('\n', position);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(position, end - position);
+        position = end + 1;
+        ++lineNumber;
+
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        auto words = SplitWords(line);
+        if (words.empty())
+            continue;
+
+        auto fail = [&](const std::string& what) {
+            error = "line " + std::to_string(lineNumber) + ": " + what;
+            _events.clear();
+            return false;
+        };
+
+        ScriptEvent event;
+        event.line = lineNumber;
+        if (!ParseNumber(words[0], event.seconds) || event.seconds < 0.0)
+            return fail("expected a time in seconds, got \"" + std::string(words[0]) + "\"");
+        if (words.size() < 2)
+            return fail("missing event after the time");
+
+        const KindName* kind = nullptr;
+        for (const auto& candidate : kKinds)
+            if (candidate.name == words[1])
+                kind = &candidate;
+        if (!kind)
+            return fail("unknown event \"" + std::string(words[1]) + "\"");
+        if (words.size() - 2 != kind->arguments)
+            return fail("\"" + std::string(kind->name) + "\" takes " + std::to_string(kind->arguments)
+                + " argument(s), got " + std::to_string(words.size() - 2));
+        event.kind = kind->kind;
+
+        if (kind->arguments == 2) {
+            double x = 0, y = 0;
+            if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y))
+                return fail("expected screen coordinates X Y");
+            event.x = float(x);
+            event.y = float(y);
+        } else if (event.kind == ScriptEvent::Kind::Key) {
+            if (Engine::ParseKeyCode(words[2]) == Engine::KeyCode::None)
+                return fail("unknown key \"" + std::string(words[2]) + "\"");
+            event.key = std::string(words[2]);
+        }
+        _events.push_back(std::move(event));
+    }
+    std::stable_sort(_events.begin(), _events.end(),
+        [](const ScriptEvent& a, const ScriptEvent& b) { return a.seconds < b.seconds; });
+    return true;
+}
+
+bool InputScript::ParseFile(const std::string& path, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read script file " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), error);
+}
+
+void InputScript::Dispatch(double now)
+{
+    while (_next < _events.size() && _events[_next].seconds <= now) {
+        const ScriptEvent& event = _events[_next++];
+        switch (event.kind) {
+        case ScriptEvent::Kind::Down:
+            Engine::Input::QueuePointerDown(event.x, event.y);
+            break;
+        case ScriptEvent::Kind::Move:
+            Engine::Input::QueuePointerMove(event.x, event.y);
+            break;
+        case ScriptEvent::Kind::Up:
+            Engine::Input::QueuePointerUp(event.x, event.y);
+            break;
+        case ScriptEvent::Kind::Tap:
+            Engine::Input::QueuePointerDown(event.x, event.y);
+            Engine::Input::QueuePointerUp(event.x, event.y);
+            break;
+        case ScriptEvent::Kind::Key: {
+            Engine::Input::QueueKey(Engine::ParseKeyCode(event.key));
+            break;
+        }
+        case ScriptEvent::Kind::Pause:
+            Engine::ApplicationFocus(false);
+            Engine::ApplicationPause(true);
+            break;
+        case ScriptEvent::Kind::Resume:
+            Engine::ApplicationPause(false);
+            Engine::ApplicationFocus(true);
+            break;
+        case ScriptEvent::Kind::Quit:
+            Engine::Quit();
+            break;
+        }
+    }
+}
+
+} // namespace Game

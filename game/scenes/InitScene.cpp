@@ -1,0 +1,13 @@
+#include "game/scenes/InitScene.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Game {
+
+void BuildInitScene(Engine::Scene& scene)
+{
+    // The camera of the first frame; the framework's own objects live on the service container.
+    Engine::SceneObject::Create("Main Camera", Engine::TransformKind::Plain, &scene);
+}
+
+} // namespace Game

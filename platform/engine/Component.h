@@ -1,0 +1,241 @@
+#pragma once
+// Component: base of everything that lives on a scene object and receives the engine's hooks.
+//
+// Make one only with SceneObject::AddComponent<T>(args...); the object owns it. Its owner is
+// already known in its constructor (GetSceneObject works there), but no hook has run yet.
+//
+// Lifetime contract (see docs/architecture.md for the whole order):
+// - OnCreate runs once, the first time the owner is active in the hierarchy (at once when the
+//   component is added to an active object, after the whole copy is built for Instantiate and
+//   scene builders). It runs also for a disabled component.
+// - OnEnable / OnDisable run whenever "enabled and owner active in hierarchy" turns on / off, also
+//   right after OnCreate. OnStart runs once, in a frame's start phase, before the first OnFrame.
+// - Frame hooks (OnPhysicsStep, OnFrame, OnLateFrame, OnGUI, OnPostRender) run only for started
+//   components that are enabled and active, in creation order.
+// - Destroy (Engine::Destroy) is deferred to the end of the frame; then OnDisable (when it was
+//   enabled and active) and OnDestroy (when OnCreate ran) run, its routines stop, it is deleted,
+//   and every Handle to it reads null.
+// - A hook that throws is logged as an exception naming the hook, the component type and the
+//   object; the engine goes on.
+//
+// Including this header (or Transform.h, RectTransform.h, SceneObject.h) gives all four classes.
+#include "platform/engine/EngineObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Lifecycle;
+class FrameLoop;
+
+class Component : public EngineObject {
+public:
+    ~Component() override;
+
+    // ---- Owner ------------------------------------------------------------------------------
+    SceneObject* GetSceneObject() const { return _owner; }
+    Transform* GetTransform() const;
+    // The owner's name.
+    const std::string& name() const;
+
+    // Shortcuts to the owner's lookups (see SceneObject).
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // ---- Enabled state ----------------------------------------------------------------------
+    bool Enabled() const { return _enabled; }
+    // Runs OnEnable / OnDisable at once when the owner is active in the hierarchy.
+    void SetEnabled(bool enabled);
+    // Enabled and the owner active in the hierarchy (what the frame hooks need).
+    bool IsActiveAndEnabled() const;
+    // OnStart has run.
+    bool HasStarted() const { return _started; }
+
+    // ---- Routines ---------------------------------------------------------------------------
+    // Starts a routine hosted by this component; its first step runs at once. Refused with an
+    // error log (null handle) when the owner is inactive in the hierarchy or being destroyed.
+    // Routines stop when the owner is deactivated or destroyed (not when only the component is
+    // disabled).
+    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(std::shared_ptr<IRoutine> routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // ---- Hooks ------------------------------------------------------------------------------
+    // Called by the engine (and, for the trigger hooks, by the physics platform kind), never by
+    // game code. Overrides may call the base version; the base versions do nothing.
+    virtual void OnCreate() { }
+    virtual void OnStart() { }
+    virtual void OnFrame() { }
+    virtual void OnLateFrame() { }
+    virtual void OnPhysicsStep() { }
+    virtual void OnEnable() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnQuit() { }
+    virtual void OnTriggerEnter(Component& other) { (void)other; }
+    virtual void OnTriggerExit(Component& other) { (void)other; }
+    virtual void OnPostRender() { }
+    virtual void OnGUI() { }
+
+protected:
+    Component();
+
+private:
+    friend class SceneObject;
+    friend class Transform;
+    friend class Lifecycle;
+    friend class FrameLoop;
+
+    bool CanHostRoutine() const;
+
+    SceneObject* _owner { nullptr };
+    bool _enabled { true };
+    bool _isTransform { false };     // the owner's Transform: no hooks, not in the frame lists
+    bool _created { false };         // OnCreate has run
+    bool _enableHooked { false };    // OnEnable ran and OnDisable has not run since
+    bool _started { false };         // OnStart has run
+    bool _destroyHooksDone { false }; // OnDisable / OnDestroy of destruction have run
+    size_t _frameIndex { static_cast<size_t>(-1) }; // slot in the frame loop's creation-order list
+};
+
+// ---- Component lookups ------------------------------------------------------------------------
+// Written against a few accessors so that they need only this header. Lookups skip components
+// whose destruction was requested; an object's transform comes before its other components.
+namespace Detail {
+
+    // Slot 0 is the transform, then the components in the order they were added.
+    size_t ComponentSlotCount(const SceneObject& object);
+    Component* ComponentSlot(const SceneObject& object, size_t slot);
+    size_t ChildObjectCount(const SceneObject& object);
+    SceneObject* ChildObject(const SceneObject& object, size_t index);
+    SceneObject* ParentObject(const SceneObject& object);
+    bool ObjectActiveInHierarchy(const SceneObject& object);
+
+    template <class T>
+    T* MatchComponent(Component* component)
+    {
+        if (!component || component->IsDestroyRequested())
+            return nullptr;
+        return dynamic_cast<T*>(component);
+    }
+
+    template <class T>
+    T* FindComponent(const SceneObject& object)
+    {
+        size_t count = ComponentSlotCount(object);
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (T* match = MatchComponent<T>(ComponentSlot(object, slot)))
+                return match;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void CollectComponents(const SceneObject& object, std::vector<T*>& out)
+    {
+        size_t count = ComponentSlotCount(object);
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (T* match = MatchComponent<T>(ComponentSlot(object, slot)))
+                out.push_back(match);
+        }
+    }
+
+    // Depth first, in sibling order, this object first.
+    template <class T>
+    T* FindInChildren(const SceneObject& object, bool includeInactive)
+    {
+        if (!includeInactive && !ObjectActiveInHierarchy(object))
+            return nullptr;
+        if (T* match = FindComponent<T>(object))
+            return match;
+        size_t count = ChildObjectCount(object);
+        for (size_t i = 0; i < count; ++i) {
+            if (T* match = FindInChildren<T>(*ChildObject(object, i), includeInactive))
+                return match;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void CollectInChildren(const SceneObject& object, std::vector<T*>& out, bool includeInactive)
+    {
+        if (!includeInactive && !ObjectActiveInHierarchy(object))
+            return;
+        CollectComponents<T>(object, out);
+        size_t count = ChildObjectCount(object);
+        for (size_t i = 0; i < count; ++i)
+            CollectInChildren<T>(*ChildObject(object, i), out, includeInactive);
+    }
+
+    // This object, then its parents.
+    template <class T>
+    T* FindInParent(const SceneObject& object, bool includeInactive)
+    {
+        for (const SceneObject* at = &object; at; at = ParentObject(*at)) {
+            if (!includeInactive && !ObjectActiveInHierarchy(*at))
+                continue;
+            if (T* match = FindComponent<T>(*at))
+                return match;
+        }
+        return nullptr;
+    }
+
+} // namespace Detail
+
+template <class T>
+T* Component::GetComponent() const
+{
+    return _owner ? Detail::FindComponent<T>(*_owner) : nullptr;
+}
+
+template <class T>
+std::vector<T*> Component::GetComponents() const
+{
+    std::vector<T*> out;
+    if (_owner)
+        Detail::CollectComponents<T>(*_owner, out);
+    return out;
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const
+{
+    return _owner ? Detail::FindInChildren<T>(*_owner, includeInactive) : nullptr;
+}
+
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
+{
+    std::vector<T*> out;
+    if (_owner)
+        Detail::CollectInChildren<T>(*_owner, out, includeInactive);
+    return out;
+}
+
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const
+{
+    return _owner ? Detail::FindInParent<T>(*_owner, includeInactive) : nullptr;
+}
+
+} // namespace Engine
+
+// SceneObject (and through it Transform and RectTransform) come after Component is complete.
+#include "platform/engine/SceneObject.h"

@@ -1,0 +1,50 @@
+#pragma once
+// Base of everything the engine owns and can destroy: scene objects and components.
+// Each object takes a slot in the ObjectRegistry when it is made; destruction frees the slot and
+// bumps its generation, so every Handle to the object reads as null from then on.
+#include "platform/engine/ObjectId.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+class EngineObject {
+public:
+    virtual ~EngineObject();
+    EngineObject(const EngineObject&) = delete;
+    EngineObject& operator=(const EngineObject&) = delete;
+
+    ObjectId GetObjectId() const { return _id; }
+    // True from the moment destruction was requested (the object still exists until the end of
+    // the frame, but is treated as gone by lookups that skip dying objects).
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+protected:
+    EngineObject();
+
+private:
+    friend class ObjectRegistry;
+    friend class Lifecycle; // marks destruction requests
+    ObjectId _id {};
+    bool _destroyRequested { false };
+};
+
+// The table of live objects. Main thread only, except IsAlive, which may be read anywhere the
+// caller already holds the main thread's view (events run on the main thread).
+class ObjectRegistry {
+public:
+    // The live object of the id, or null once it is destroyed (or never was).
+    static EngineObject* Resolve(ObjectId id);
+    static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+    static size_t LiveCount();
+    // Slots ever used (live and free); tests of slot reuse read it.
+    static size_t SlotCount();
+
+private:
+    friend class EngineObject;
+    static ObjectId Register(EngineObject* object);
+    static void Unregister(ObjectId id);
+};
+
+} // namespace Engine

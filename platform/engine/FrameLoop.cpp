@@ -1,0 +1,240 @@
+#include "platform/engine/FrameLoop.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/FrameAnimator.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// A physics step is owed once this close to a whole fixed step (float frame times).
+constexpr double kStepTolerance = 1e-6;
+
+// Trigger contacts and their enter and exit hooks, after each physics step. Empty until the
+// physics platform kind brings colliders.
+void RunTriggerContacts()
+{
+}
+
+} // namespace
+
+// ---- Lists ----------------------------------------------------------------------------------
+
+void FrameLoop::Track(Component& component)
+{
+    component._frameIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void FrameLoop::Forget(Component& component)
+{
+    size_t index = component._frameIndex;
+    if (index < _components.size() && _components[index] == &component) {
+        _components[index] = nullptr;
+        ++_holes;
+    }
+    component._frameIndex = static_cast<size_t>(-1);
+}
+
+void FrameLoop::QueueStart(Component& component)
+{
+    _pendingStart.push_back(component.GetObjectId());
+}
+
+void FrameLoop::QueueDestroy(ObjectId id, float delaySeconds)
+{
+    if (delaySeconds > 0.0f)
+        _delayed.push_back({ id, Time::time() + delaySeconds });
+    else
+        _destroyQueue.push_back(id);
+}
+
+void FrameLoop::RegisterAnimator(IFrameAnimator* animator)
+{
+    if (!animator || std::find(_animators.begin(), _animators.end(), animator) != _animators.end())
+        return;
+    _animators.push_back(animator);
+}
+
+void FrameLoop::UnregisterAnimator(IFrameAnimator* animator)
+{
+    auto it = std::find(_animators.begin(), _animators.end(), animator);
+    if (it == _animators.end() || !animator)
+        return;
+    if (_phase == FramePhase::Animators) {
+        *it = nullptr; // compacted when the walk ends
+        ++_animatorHoles;
+    } else {
+        _animators.erase(it);
+    }
+}
+
+bool FrameLoop::IsLive(const Component& component)
+{
+    return component._created && !component._destroyHooksDone && !component.IsDestroyRequested();
+}
+
+bool FrameLoop::Runs(const Component& component)
+{
+    return component._started && component._enableHooked && !component.IsDestroyRequested()
+        && !component._owner->IsDying();
+}
+
+template <class F>
+void FrameLoop::Walk(const char* hook, F&& call)
+{
+    size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component && Runs(*component))
+            Lifecycle::Call(*component, hook, [&] { call(*component); });
+    }
+}
+
+void FrameLoop::Compact()
+{
+    size_t kept = 0;
+    for (Component* component : _components) {
+        if (!component)
+            continue;
+        component->_frameIndex = kept;
+        _components[kept++] = component;
+    }
+    _components.resize(kept);
+    _holes = 0;
+}
+
+// ---- Phases ---------------------------------------------------------------------------------
+
+void FrameLoop::RunPhysics()
+{
+    double step = Time::fixedDeltaTime();
+    if (step <= 0.0 || Time::timeScale() <= 0.0f)
+        return;
+    _physicsOwed += Time::deltaTime();
+    int steps = 0;
+    while (_physicsOwed + kStepTolerance >= step) {
+        if (steps == MaxPhysicsStepsPerFrame) {
+            _physicsOwed = 0.0; // too far behind: drop the rest rather than spiral
+            break;
+        }
+        _physicsOwed -= step;
+        ++steps;
+        Walk("OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
+        RunTriggerContacts();
+    }
+    if (_physicsOwed < 0.0)
+        _physicsOwed = 0.0;
+}
+
+void FrameLoop::RunStart()
+{
+    size_t count = _pendingStart.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        ObjectId id = _pendingStart[i];
+        auto* component = static_cast<Component*>(ObjectRegistry::Resolve(id));
+        if (!component || component->_started || component->_destroyHooksDone || component->IsDestroyRequested())
+            continue; // gone, or will never start
+        if (!component->_enableHooked || component->_owner->IsDying()) {
+            _pendingStart[kept++] = id; // starts once it is enabled and active
+            continue;
+        }
+        component->_started = true;
+        Lifecycle::Call(*component, "OnStart", [&] { component->OnStart(); });
+    }
+    // Components queued during this phase wait for the next frame's.
+    for (size_t i = count; i < _pendingStart.size(); ++i)
+        _pendingStart[kept++] = _pendingStart[i];
+    _pendingStart.resize(kept);
+}
+
+void FrameLoop::RunFrame()
+{
+    Walk("OnFrame", [](Component& component) { component.OnFrame(); });
+}
+
+void FrameLoop::RunAnimators()
+{
+    size_t count = _animators.size();
+    for (size_t i = 0; i < count; ++i) {
+        IFrameAnimator* animator = _animators[i];
+        if (!animator)
+            continue;
+        try {
+            animator->Advance();
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("Frame animator: ") + error.what());
+        } catch (...) {
+            Log::Exception("Frame animator: unknown exception");
+        }
+    }
+    if (_animatorHoles > 0) {
+        std::erase(_animators, nullptr);
+        _animatorHoles = 0;
+    }
+}
+
+void FrameLoop::RunLateFrame()
+{
+    Walk("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
+}
+
+void FrameLoop::RunGuiAndPostRender()
+{
+    Walk("OnGUI", [](Component& component) { component.OnGUI(); });
+    Walk("OnPostRender", [](Component& component) { component.OnPostRender(); });
+}
+
+void FrameLoop::FlushDestroys()
+{
+    if (!_delayed.empty()) {
+        double now = Time::time();
+        size_t kept = 0;
+        for (size_t i = 0; i < _delayed.size(); ++i) {
+            DelayedDestroy entry = _delayed[i];
+            if (entry.due <= now + kStepTolerance) {
+                if (EngineObject* object = ObjectRegistry::Resolve(entry.id)) {
+                    Lifecycle::MarkRequested(*object);
+                    _destroyQueue.push_back(entry.id);
+                }
+            } else {
+                _delayed[kept++] = entry;
+            }
+        }
+        _delayed.resize(kept);
+    }
+    // Destructions requested by the hooks of this flush are carried out in it too.
+    for (size_t i = 0; i < _destroyQueue.size(); ++i)
+        Lifecycle::DestroyNow(ObjectRegistry::Resolve(_destroyQueue[i]));
+    _destroyQueue.clear();
+    if (_holes > 0)
+        Compact();
+}
+
+void FrameLoop::Reset()
+{
+    for (Component* component : _components) {
+        if (component)
+            component->_frameIndex = static_cast<size_t>(-1);
+    }
+    _components.clear();
+    _holes = 0;
+    _pendingStart.clear();
+    _destroyQueue.clear();
+    _delayed.clear();
+    _animators.clear();
+    _animatorHoles = 0;
+    _physicsOwed = 0.0;
+    _phase = FramePhase::Idle;
+}
+
+} // namespace Engine

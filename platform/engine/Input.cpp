@@ -1,0 +1,167 @@
+#include "platform/engine/Input.h"
+
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+constexpr size_t WarmCapacity = 64;
+
+struct KeyName {
+    KeyCode key;
+    const char* name;
+};
+
+constexpr KeyName KeyNames[] = {
+    { KeyCode::None, "none" },
+    { KeyCode::Back, "back" },
+    { KeyCode::Escape, "escape" },
+    { KeyCode::Return, "return" },
+    { KeyCode::Space, "space" },
+    { KeyCode::Tab, "tab" },
+    { KeyCode::Backspace, "backspace" },
+    { KeyCode::Delete, "delete" },
+    { KeyCode::UpArrow, "up" },
+    { KeyCode::DownArrow, "down" },
+    { KeyCode::LeftArrow, "left" },
+    { KeyCode::RightArrow, "right" },
+    { KeyCode::Alpha0, "0" }, { KeyCode::Alpha1, "1" }, { KeyCode::Alpha2, "2" }, { KeyCode::Alpha3, "3" },
+    { KeyCode::Alpha4, "4" }, { KeyCode::Alpha5, "5" }, { KeyCode::Alpha6, "6" }, { KeyCode::Alpha7, "7" },
+    { KeyCode::Alpha8, "8" }, { KeyCode::Alpha9, "9" },
+    { KeyCode::A, "a" }, { KeyCode::B, "b" }, { KeyCode::C, "c" }, { KeyCode::D, "d" }, { KeyCode::E, "e" },
+    { KeyCode::F, "f" }, { KeyCode::G, "g" }, { KeyCode::H, "h" }, { KeyCode::I, "i" }, { KeyCode::J, "j" },
+    { KeyCode::K, "k" }, { KeyCode::L, "l" }, { KeyCode::M, "m" }, { KeyCode::N, "n" }, { KeyCode::O, "o" },
+    { KeyCode::P, "p" }, { KeyCode::Q, "q" }, { KeyCode::R, "r" }, { KeyCode::S, "s" }, { KeyCode::T, "t" },
+    { KeyCode::U, "u" }, { KeyCode::V, "v" }, { KeyCode::W, "w" }, { KeyCode::X, "x" }, { KeyCode::Y, "y" },
+    { KeyCode::Z, "z" },
+    { KeyCode::F1, "f1" }, { KeyCode::F2, "f2" }, { KeyCode::F3, "f3" }, { KeyCode::F4, "f4" },
+    { KeyCode::F5, "f5" }, { KeyCode::F6, "f6" }, { KeyCode::F7, "f7" }, { KeyCode::F8, "f8" },
+    { KeyCode::F9, "f9" }, { KeyCode::F10, "f10" }, { KeyCode::F11, "f11" }, { KeyCode::F12, "f12" },
+};
+static_assert(std::size(KeyNames) == static_cast<size_t>(KeyCode::Count), "every key has a name");
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+KeyCode ParseKeyCode(std::string_view name)
+{
+    for (const KeyName& entry : KeyNames) {
+        if (SameIgnoringCase(name, entry.name)) {
+            return entry.key;
+        }
+    }
+    if (SameIgnoringCase(name, "esc")) {
+        return KeyCode::Escape;
+    }
+    if (SameIgnoringCase(name, "enter")) {
+        return KeyCode::Return;
+    }
+    return KeyCode::None;
+}
+
+const char* KeyCodeName(KeyCode key)
+{
+    size_t index = static_cast<size_t>(key);
+    return index < std::size(KeyNames) ? KeyNames[index].name : "none";
+}
+
+void Input::Queue(PointerPhase phase, float x, float y)
+{
+    if (_pending.capacity() == 0) {
+        _pending.reserve(WarmCapacity);
+    }
+    _pending.push_back(PointerEvent { phase, x, y });
+}
+
+void Input::QueuePointerDown(float x, float y) { Queue(PointerPhase::Down, x, y); }
+void Input::QueuePointerMove(float x, float y) { Queue(PointerPhase::Move, x, y); }
+void Input::QueuePointerUp(float x, float y) { Queue(PointerPhase::Up, x, y); }
+
+void Input::QueueKey(KeyCode key)
+{
+    size_t index = static_cast<size_t>(key);
+    if (key == KeyCode::None || index >= KeyCount) {
+        Log::Warning("Input: QueueKey ignores a key that is not a key");
+        return;
+    }
+    if (_pendingKeys.capacity() == 0) {
+        _pendingKeys.reserve(WarmCapacity);
+    }
+    _pendingKeys.push_back(key);
+}
+
+void Input::BeginFrame()
+{
+    if (_frameEvents.capacity() < WarmCapacity) {
+        _frameEvents.reserve(WarmCapacity);
+    }
+    _frameEvents.clear();
+    _pointerDown = false;
+    _pointerUp = false;
+    _keysDown.fill(false);
+
+    // Pointer events in order, until one must wait for the next frame; the rest keep their order.
+    size_t taken = 0;
+    for (; taken < _pending.size(); ++taken) {
+        const PointerEvent& event = _pending[taken];
+        if (event.phase == PointerPhase::Down && _pointerDown) {
+            break;
+        }
+        if (event.phase == PointerPhase::Up && (_pointerUp || _pointerDown)) {
+            break;
+        }
+        _frameEvents.push_back(event);
+        _position = Engine::PointerPosition { event.x, event.y };
+        if (event.phase == PointerPhase::Down) {
+            _pointerDown = true;
+            _pointerHeld = true;
+        } else if (event.phase == PointerPhase::Up) {
+            _pointerUp = true;
+            _pointerHeld = false;
+        }
+    }
+    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(taken));
+
+    // Keys: a key pressed twice before a frame shows down in two frames, one press each.
+    size_t kept = 0;
+    for (KeyCode key : _pendingKeys) {
+        bool& down = _keysDown[static_cast<size_t>(key)];
+        if (down) {
+            _pendingKeys[kept++] = key;
+        } else {
+            down = true;
+        }
+    }
+    _pendingKeys.resize(kept);
+}
+
+bool Input::GetKeyDown(KeyCode key)
+{
+    size_t index = static_cast<size_t>(key);
+    return index < KeyCount && _keysDown[index];
+}
+
+void Input::Reset()
+{
+    _pending.clear();
+    _pendingKeys.clear();
+    _frameEvents.clear();
+    _keysDown.fill(false);
+    _position = {};
+    _pointerDown = false;
+    _pointerUp = false;
+    _pointerHeld = false;
+}
+
+} // namespace Engine

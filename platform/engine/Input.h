@@ -1,0 +1,91 @@
+#pragma once
+// Pointer and key input. Events are queued at any time on the main thread and become this
+// frame's state when the frame loop calls BeginFrame in its input phase. A frame takes at most
+// one pointer down and one pointer up, and an up that follows a down in the queue waits for the
+// next frame, so a tap (down, then up) shows as a pressed frame and then a released one. A key
+// becomes down for exactly the frame that takes it. Positions are in pixels, origin lower left.
+// Main thread only; once the queues are warm, a frame allocates nothing.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class KeyCode {
+    None,
+    Back,
+    Escape,
+    Return,
+    Space,
+    Tab,
+    Backspace,
+    Delete,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// Lower-case names: "back", "escape", "return", "space", "tab", "backspace", "delete", "up",
+// "down", "left", "right", "0".."9", "a".."z", "f1".."f12". Case is ignored; unknown gives None.
+KeyCode ParseKeyCode(std::string_view name);
+const char* KeyCodeName(KeyCode key);
+
+struct PointerPosition {
+    float x { 0.0f };
+    float y { 0.0f };
+};
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    PointerPhase phase { PointerPhase::Move };
+    float x { 0.0f };
+    float y { 0.0f };
+};
+
+class Input {
+public:
+    // Queueing
+    static void QueuePointerDown(float x, float y);
+    static void QueuePointerMove(float x, float y);
+    static void QueuePointerUp(float x, float y);
+    static void QueueKey(KeyCode key);
+
+    // The frame loop's input phase: queued events become this frame's state.
+    static void BeginFrame();
+
+    // This frame's state
+    static bool GetPointerDown() { return _pointerDown; }
+    static bool GetPointer() { return _pointerHeld; }
+    static bool GetPointerUp() { return _pointerUp; }
+    // The last known pointer position; it stays after the pointer is lifted.
+    static Engine::PointerPosition PointerPosition() { return _position; }
+    static bool GetKeyDown(KeyCode key);
+    // This frame's pointer events in queue order (valid until the next BeginFrame or Reset).
+    static std::span<const PointerEvent> FramePointerEvents() { return _frameEvents; }
+
+    // Empty queues, no pointer, no key (tests).
+    static void Reset();
+
+private:
+    static constexpr size_t KeyCount = static_cast<size_t>(KeyCode::Count);
+    static void Queue(PointerPhase phase, float x, float y);
+
+    static inline std::vector<PointerEvent> _pending {};
+    static inline std::vector<KeyCode> _pendingKeys {};
+    static inline std::vector<PointerEvent> _frameEvents {};
+    static inline std::array<bool, KeyCount> _keysDown {};
+    static inline Engine::PointerPosition _position {};
+    static inline bool _pointerDown { false };
+    static inline bool _pointerUp { false };
+    static inline bool _pointerHeld { false };
+};
+
+} // namespace Engine

@@ -1,0 +1,347 @@
+#include "platform/engine/Lifecycle.h"
+
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <string>
+#include <typeinfo>
+
+namespace Engine {
+
+namespace {
+
+// Rounds of hooks a destruction may take when hooks keep adding objects below the one dying.
+constexpr int kMaxDestroyRounds = 8;
+
+std::string ShortTypeName(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    size_t templateStart = name.find('<');
+    size_t scope = name.rfind("::", templateStart);
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+SceneObject* ResolveObject(ObjectId id)
+{
+    return dynamic_cast<SceneObject*>(ObjectRegistry::Resolve(id));
+}
+
+} // namespace
+
+void Lifecycle::LogHookException(Component& component, const char* hook, const std::exception* error)
+{
+    std::string text = error ? ShortTypeName(typeid(*error)) + ": " + error->what() : std::string("unknown exception");
+    text += " (in ";
+    text += hook;
+    text += " of " + ShortTypeName(typeid(component)) + " on '" + component.name() + "')";
+    Log::Exception(text);
+}
+
+// ---- Sync -----------------------------------------------------------------------------------
+
+void Lifecycle::SyncComponent(Component& component)
+{
+    if (component._isTransform)
+        return;
+    SceneObject* owner = component._owner;
+    if (_holdDepth > 0) {
+        ObjectId ownerId = owner->GetObjectId();
+        if (_held.empty() || _held.back() != ownerId)
+            _held.push_back(ownerId);
+        return;
+    }
+    ObjectId id = component.GetObjectId();
+    bool alive = owner->ActiveInHierarchy();
+    if (alive && !component._created) {
+        if (component.IsDestroyRequested() || owner->IsDying())
+            return;
+        component._created = true;
+        FrameLoop::QueueStart(component);
+        Call(component, "OnCreate", [&] { component.OnCreate(); });
+        if (!ObjectRegistry::IsAlive(id))
+            return;
+        alive = owner->ActiveInHierarchy();
+    }
+    if (!component._created)
+        return;
+    bool wanted = alive && component._enabled && !component._destroyHooksDone;
+    if (wanted && !component._enableHooked) {
+        if (component.IsDestroyRequested() || owner->IsDying())
+            return;
+        component._enableHooked = true;
+        Call(component, "OnEnable", [&] { component.OnEnable(); });
+    } else if (!wanted && component._enableHooked) {
+        component._enableHooked = false;
+        Call(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+}
+
+void Lifecycle::Sync(SceneObject& root)
+{
+    if (_holdDepth > 0) {
+        _held.push_back(root.GetObjectId());
+        return;
+    }
+    std::vector<ObjectId> order;
+    CollectTopDown(root, order);
+    for (ObjectId objectId : order) {
+        SceneObject* object = ResolveObject(objectId);
+        if (!object)
+            continue;
+        for (size_t i = 0; i < object->_components.size(); ++i) {
+            SyncComponent(*object->_components[i]);
+            if (!ObjectRegistry::IsAlive(objectId))
+                break;
+        }
+    }
+}
+
+void Lifecycle::ActiveStateChanged(SceneObject& object, bool wasActiveInHierarchy)
+{
+    if (object.ActiveInHierarchy() == wasActiveInHierarchy)
+        return;
+    ObjectId objectId = object.GetObjectId();
+    Sync(object);
+    SceneObject* still = ResolveObject(objectId);
+    if (!still || still->ActiveInHierarchy())
+        return;
+    std::vector<ObjectId> order;
+    CollectTopDown(*still, order);
+    for (ObjectId id : order) {
+        SceneObject* below = ResolveObject(id);
+        if (!below || below->ActiveInHierarchy())
+            continue;
+        for (const auto& component : below->_components)
+            RoutineScheduler::StopAllFor(component->GetObjectId());
+    }
+}
+
+void Lifecycle::HoldHooks()
+{
+    ++_holdDepth;
+}
+
+void Lifecycle::ReleaseHooks(const std::vector<ObjectId>& roots)
+{
+    if (_holdDepth <= 0)
+        return;
+    if (--_holdDepth > 0) {
+        _held.insert(_held.end(), roots.begin(), roots.end());
+        return;
+    }
+    std::vector<ObjectId> held = std::move(_held);
+    _held.clear();
+    for (ObjectId id : roots) {
+        if (SceneObject* object = ResolveObject(id))
+            Sync(*object);
+    }
+    for (ObjectId id : held) {
+        if (SceneObject* object = ResolveObject(id))
+            Sync(*object);
+    }
+}
+
+void Lifecycle::CollectTopDown(SceneObject& root, std::vector<ObjectId>& out)
+{
+    // Pre-order: the object, then each child's tree in sibling order.
+    out.push_back(root.GetObjectId());
+    for (Transform* child : root._transform->_children)
+        CollectTopDown(*child->GetSceneObject(), out);
+}
+
+void Lifecycle::CollectBottomUpNewestFirst(SceneObject& root, std::vector<ObjectId>& out)
+{
+    auto& children = root._transform->_children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        CollectBottomUpNewestFirst(*(*it)->GetSceneObject(), out);
+    out.push_back(root.GetObjectId());
+}
+
+// ---- Destruction ----------------------------------------------------------------------------
+
+void Lifecycle::RequestDestroy(EngineObject* object, float delaySeconds)
+{
+    if (!object)
+        return;
+    if (dynamic_cast<Scene*>(object)) {
+        Log::Error("Destroy: a scene cannot be destroyed; unload it with SceneManager::UnloadSceneAsync.");
+        return;
+    }
+    if (auto* component = dynamic_cast<Component*>(object); component && component->_isTransform) {
+        Log::Error("Destroy: the Transform of '" + component->name() + "' cannot be destroyed on its own; destroy its object.");
+        return;
+    }
+    if (delaySeconds > 0.0f) {
+        FrameLoop::QueueDestroy(object->GetObjectId(), delaySeconds);
+        return;
+    }
+    if (object->IsDestroyRequested())
+        return;
+    MarkRequested(*object);
+    FrameLoop::QueueDestroy(object->GetObjectId(), 0.0f);
+}
+
+void Lifecycle::DestroyNow(EngineObject* object)
+{
+    if (!object)
+        return;
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+        DestroyObjectNow(*sceneObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(*component);
+    } else if (dynamic_cast<Scene*>(object)) {
+        Log::Error("DestroyImmediate: a scene cannot be destroyed; unload it with SceneManager::UnloadSceneAsync.");
+    }
+}
+
+void Lifecycle::RunDestroyHooks(Component& component)
+{
+    if (component._isTransform || component._destroyHooksDone)
+        return;
+    component._destroyHooksDone = true;
+    MarkRequested(component);
+    ObjectId id = component.GetObjectId();
+    RoutineScheduler::StopAllFor(id);
+    if (component._enableHooked) {
+        component._enableHooked = false;
+        Call(component, "OnDisable", [&] { component.OnDisable(); });
+        if (!ObjectRegistry::IsAlive(id))
+            return;
+    }
+    if (component._created)
+        Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+}
+
+void Lifecycle::DestroyObjectNow(SceneObject& root)
+{
+    if (root._destroying)
+        return;
+    ObjectId rootId = root.GetObjectId();
+    std::vector<ObjectId> order;
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        SceneObject* top = ResolveObject(rootId);
+        if (!top)
+            return; // a hook destroyed it already
+        order.clear();
+        CollectBottomUpNewestFirst(*top, order);
+        // Mark the whole tree first, so that every hook already sees it as dying.
+        bool any = false;
+        for (ObjectId id : order) {
+            SceneObject* object = ResolveObject(id);
+            if (!object || object->_destroying)
+                continue;
+            object->_destroying = true;
+            MarkRequested(*object);
+            any = true;
+        }
+        if (!any)
+            break;
+        for (ObjectId id : order) {
+            SceneObject* object = ResolveObject(id);
+            if (!object)
+                continue;
+            for (size_t i = object->_components.size(); i-- > 0;) {
+                if (i >= object->_components.size())
+                    continue;
+                RunDestroyHooks(*object->_components[i]);
+                if (!ObjectRegistry::IsAlive(id))
+                    break;
+            }
+        }
+    }
+    SceneObject* top = ResolveObject(rootId);
+    if (!top)
+        return;
+    Transform* transform = top->_transform.get();
+    if (Transform* parent = transform->_parent) {
+        auto& siblings = parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
+        transform->_parent = nullptr;
+    } else if (Scene* scene = top->_scene) {
+        scene->RemoveRoot(top);
+    }
+    DeleteTree(top);
+}
+
+void Lifecycle::DeleteTree(SceneObject* object)
+{
+    std::vector<Transform*> children = std::move(object->_transform->_children);
+    object->_transform->_children.clear();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        SceneObject* child = (*it)->GetSceneObject();
+        (*it)->_parent = nullptr;
+        // A child whose hooks never ran (added after the last round) still stops its routines.
+        for (const auto& component : child->_components)
+            RoutineScheduler::StopAllFor(component->GetObjectId());
+        DeleteTree(child);
+    }
+    for (const auto& component : object->_components)
+        RoutineScheduler::StopAllFor(component->GetObjectId());
+    delete object;
+}
+
+void Lifecycle::DestroyComponentNow(Component& component)
+{
+    if (component._isTransform) {
+        Log::Error("DestroyImmediate: the Transform of '" + component.name() + "' cannot be destroyed on its own; destroy its object.");
+        return;
+    }
+    ObjectId id = component.GetObjectId();
+    SceneObject* owner = component._owner;
+    RunDestroyHooks(component);
+    if (!ObjectRegistry::IsAlive(id))
+        return;
+    auto& components = owner->_components;
+    auto it = std::find_if(components.begin(), components.end(), [&](const auto& entry) { return entry.get() == &component; });
+    if (it != components.end())
+        components.erase(it); // deletes it
+}
+
+void Lifecycle::DestroySceneObjects(Scene& scene)
+{
+    for (int round = 0; round < kMaxDestroyRounds && !scene._roots.empty(); ++round) {
+        std::vector<ObjectId> roots;
+        for (auto it = scene._roots.rbegin(); it != scene._roots.rend(); ++it)
+            roots.push_back((*it)->GetObjectId());
+        for (ObjectId id : roots) {
+            if (SceneObject* object = ResolveObject(id))
+                DestroyObjectNow(*object);
+        }
+    }
+    if (scene._roots.empty())
+        return;
+    // Hooks keep making objects here (or a destruction of one of them is already running):
+    // delete what is left without further hooks.
+    Log::Error("Scene '" + scene.name() + "': objects were still being made while it was emptied; deleting them without hooks.");
+    while (!scene._roots.empty()) {
+        SceneObject* object = scene._roots.back();
+        scene.RemoveRoot(object);
+        DeleteTree(object);
+    }
+}
+
+void Lifecycle::MoveRootToScene(SceneObject& object, Scene& scene)
+{
+    if (object._scene == &scene)
+        return;
+    if (object._scene)
+        object._scene->RemoveRoot(&object);
+    scene.AddRoot(&object);
+}
+
+void Lifecycle::Reset()
+{
+    _holdDepth = 0;
+    _held.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+// Lifecycle: the engine's internal runner of component hooks (not for game code).
+// It brings components in line with their object's state (Sync), holds hooks back while a
+// template or a scene is built, and carries out destructions. Every hook call goes through
+// Call, which logs an exception thrown by the hook and goes on. Main thread only.
+#include "platform/engine/Component.h"
+
+#include <exception>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class Scene;
+
+class Lifecycle {
+public:
+    // ---- Hooks ------------------------------------------------------------------------------
+    // Runs a hook of the component, logging what it throws.
+    template <class F>
+    static void Call(Component& component, const char* hook, F&& call)
+    {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            LogHookException(component, hook, &error);
+        } catch (...) {
+            LogHookException(component, hook, nullptr);
+        }
+    }
+    static void LogHookException(Component& component, const char* hook, const std::exception* error);
+
+    // Runs OnCreate / OnEnable / OnDisable so that each component of the object and of the
+    // objects below it matches its state: created once its object is active in the hierarchy;
+    // enable-hooked while also enabled. Top-down, in component order. Held back while hooks are
+    // held (then recorded and carried out on release).
+    static void Sync(SceneObject& root);
+    static void SyncComponent(Component& component);
+
+    // What SetActive and SetParent call when the object may have changed its active state in
+    // the hierarchy: Sync, then stop the routines of every component that is inactive now.
+    static void ActiveStateChanged(SceneObject& object, bool wasActiveInHierarchy);
+
+    // Holding (nested): while held, Sync only records the object. The outermost release syncs
+    // the given roots in order (those that still exist) and then every recorded object; an inner
+    // release records its roots for the outermost one.
+    static void HoldHooks();
+    static void ReleaseHooks(const std::vector<ObjectId>& roots);
+    static bool HooksHeld() { return _holdDepth > 0; }
+
+    // ---- Destruction ------------------------------------------------------------------------
+    static void RequestDestroy(EngineObject* object, float delaySeconds);
+    // Marks the destruction request (IsDestroyRequested).
+    static void MarkRequested(EngineObject& object) { object._destroyRequested = true; }
+    // Carries a destruction out now: hooks (bottom-up, newest first), routines stopped, deleted.
+    static void DestroyNow(EngineObject* object);
+    static void DestroyObjectNow(SceneObject& object);
+    static void DestroyComponentNow(Component& component);
+    // Destroys every root object of the scene now, newest root first, until none is left.
+    static void DestroySceneObjects(Scene& scene);
+    // Moves a root object to another scene's roots (appended).
+    static void MoveRootToScene(SceneObject& object, Scene& scene);
+
+    static void Reset();
+
+private:
+    static void RunDestroyHooks(Component& component);
+    static void CollectTopDown(SceneObject& root, std::vector<ObjectId>& out);
+    static void CollectBottomUpNewestFirst(SceneObject& root, std::vector<ObjectId>& out);
+    static void DeleteTree(SceneObject* object);
+
+    static inline int _holdDepth { 0 };
+    static inline std::vector<ObjectId> _held {};
+};
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// Stored preferences: typed values (integer, float, text) under text keys, kept in one file
+// "preferences.json" in the persistent folder. A save writes a new file and renames it over the
+// old one, so a crash never leaves half a file. A damaged file is moved aside (its name gets
+// ".damaged" and a time stamp), reported as an error, and the game starts with empty preferences.
+// The file is {"format": 1, "values": {key: {"type": "int"|"float"|"string", "value": ...}}};
+// the values sit in their own object so that no key can collide with "format". A float that is
+// not finite cannot be stored in JSON and is refused with a warning. Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Preferences {
+public:
+    static void SetInt(std::string_view key, int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    // A key stored with another type answers the default.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes the file when anything changed since the last save; true when the file holds the
+    // current values afterwards.
+    static bool Save();
+    // How many times the file was written since the last Load (tests count saves).
+    static int SaveCount();
+
+    // Reads the file of the current persistent folder, replacing what is in memory.
+    static void Load();
+    // The file's full path.
+    static std::string FilePath();
+    // Empty memory, no file read (tests).
+    static void Reset();
+};
+
+} // namespace Engine

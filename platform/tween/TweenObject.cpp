@@ -1,0 +1,291 @@
+#include "platform/tween/TweenObject.h"
+
+#include "platform/engine/EngineObject.h"
+#include "platform/tween/Library.h"
+#include "platform/tween/TweenLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cxxabi.h>
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace Tween {
+
+namespace {
+
+// Loops walked one by one in a single render; a render that passes more (a tiny loop and a huge
+// frame) skips the middle ones, keeping the yoyo direction right.
+constexpr int64_t MaxLoopsWalkedPerRender = 64;
+// Loop counters saturate here instead of overflowing.
+constexpr double MaxLoopCount = 1e15;
+
+std::string ShortTypeName(const std::exception& error)
+{
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    size_t template_start = name.find('<');
+    size_t scope = name.rfind("::", template_start);
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+} // namespace
+
+double TweenObject::FullDuration() const
+{
+    if (_loops < 0)
+        return _duration > 0.0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return _duration * _loops;
+}
+
+void TweenObject::SetDuration(double seconds)
+{
+    _duration = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
+
+void TweenObject::SetDelay(double seconds)
+{
+    _delay = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
+
+void TweenObject::SetLoops(int loops, LoopType type)
+{
+    _loops = loops < 0 ? -1 : std::max(loops, 1);
+    _loopType = type;
+}
+
+bool TweenObject::LinksAlive() const
+{
+    return _link.IsNull() || Engine::ObjectRegistry::Resolve(_link) != nullptr;
+}
+
+bool TweenObject::SetCallback(TweenCallback which, std::function<void()> callback)
+{
+    // Replacing a std::function while it runs would destroy the code that is running.
+    if (_callbackDepth > 0)
+        return false;
+    switch (which) {
+    case TweenCallback::Start: _onStart = std::move(callback); break;
+    case TweenCallback::Update: _onUpdate = std::move(callback); break;
+    case TweenCallback::StepComplete: _onStepComplete = std::move(callback); break;
+    case TweenCallback::Complete: _onComplete = std::move(callback); break;
+    case TweenCallback::Kill: _onKill = std::move(callback); break;
+    }
+    return true;
+}
+
+void TweenObject::CallKillCallback()
+{
+    Call(_onKill, "OnKill");
+}
+
+double TweenObject::Elapsed() const
+{
+    return std::max(_clock - _delay, 0.0);
+}
+
+int TweenObject::CompletedLoops() const
+{
+    return int(std::min<int64_t>(_completedLoops, std::numeric_limits<int>::max()));
+}
+
+void TweenObject::RenderTo(double clock, RenderMode mode)
+{
+    if (std::isnan(clock) || _killed)
+        return;
+    clock = std::clamp(clock, 0.0, Span());
+    if (clock < _clock) {
+        RewindAll();
+        mode = RenderMode::Silent;
+    }
+    const uint64_t epoch = ++_epoch;
+    const double previousClock = _clock;
+    _clock = clock;
+    const double elapsed = clock - _delay;
+    if (elapsed < 0.0)
+        return;
+
+    if (!_startupDone) {
+        _startupDone = true;
+        Startup();
+        if (Interrupted(epoch))
+            return;
+    }
+    const bool fresh = !_rendered;
+    _rendered = true;
+    if (mode == RenderMode::Normal && !_startFired) {
+        _startFired = true;
+        Call(_onStart, "OnStart");
+        if (Interrupted(epoch))
+            return;
+    }
+
+    const double previousElapsed = fresh ? 0.0 : std::max(previousClock - _delay, 0.0);
+    const int64_t loopsBefore = _completedLoops;
+    const bool wasComplete = _isComplete;
+    WalkLoops(previousElapsed, elapsed, fresh, mode, epoch);
+    if (Interrupted(epoch))
+        return;
+    _completedLoops = CompletedLoopsAt(elapsed);
+    _isComplete = elapsed >= FullDuration();
+    if (mode == RenderMode::Silent)
+        return;
+
+    Call(_onUpdate, "OnUpdate");
+    if (Interrupted(epoch))
+        return;
+    if (_completedLoops > loopsBefore) {
+        Call(_onStepComplete, "OnStepComplete");
+        if (Interrupted(epoch))
+            return;
+    }
+    if (_isComplete && !wasComplete)
+        Call(_onComplete, "OnComplete");
+}
+
+void TweenObject::RewindAll()
+{
+    ++_epoch;
+    if (_rendered)
+        Rewind();
+    _clock = 0.0;
+    _completedLoops = 0;
+    _isComplete = false;
+    _rendered = false;
+}
+
+void TweenObject::Restart()
+{
+    RewindAll();
+    _startFired = false;
+    _isPlaying = true;
+}
+
+void TweenObject::ResetForReuse()
+{
+    _handle = {};
+    _parent = {};
+    _duration = 0.0;
+    _delay = 0.0;
+    _loops = 1;
+    _loopType = LoopType::Restart;
+    _ease = Ease::OutQuad;
+    _independentUpdate = false;
+    _autoKill = true;
+    _recyclable = false;
+    _link = {};
+    _onStart = nullptr;
+    _onUpdate = nullptr;
+    _onStepComplete = nullptr;
+    _onComplete = nullptr;
+    _onKill = nullptr;
+    _callbackDepth = 0;
+    _clock = 0.0;
+    _completedLoops = 0;
+    ++_epoch;
+    _isPlaying = true;
+    _isComplete = false;
+    _startupDone = false;
+    _rendered = false;
+    _startFired = false;
+    _killed = false;
+    ResetKind();
+}
+
+float TweenObject::EasedProgress(double localTime) const
+{
+    if (_duration <= 0.0)
+        return 1.0f;
+    return Easing::Evaluate(_ease, float(localTime / _duration));
+}
+
+void TweenObject::Call(const std::function<void()>& callback, const char* name)
+{
+    if (!callback)
+        return;
+    ++_callbackDepth;
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        TweenLog::Exception(std::string(name) + " callback threw " + ShortTypeName(error) + ": " + error.what());
+    } catch (...) {
+        TweenLog::Exception(std::string(name) + " callback threw an unknown exception");
+    }
+    --_callbackDepth;
+}
+
+void TweenObject::FailTarget(const char* what, const std::exception* error)
+{
+    std::string text = std::string(what) + " threw ";
+    text += error ? ShortTypeName(*error) + ": " + error->what() : std::string("an unknown exception");
+    TweenLog::Exception(text + "; the tween is killed");
+    Library::KillTree(*this);
+}
+
+void TweenObject::WalkLoops(double fromElapsed, double toElapsed, bool fresh, RenderMode mode, uint64_t epoch)
+{
+    if (_duration <= 0.0) {
+        Walk(0.0, 0.0, fresh, mode);
+        return;
+    }
+    const double duration = _duration;
+    const int64_t fromLoop = LoopAt(fromElapsed);
+    const int64_t toLoop = LoopAt(toElapsed);
+    // At the very end the local time is the loop's length itself, not a rounding of it.
+    const double full = FullDuration();
+    auto local = [&](double elapsed, int64_t loop) {
+        return elapsed >= full ? duration : std::clamp(elapsed - double(loop) * duration, 0.0, duration);
+    };
+    const double from = local(fromElapsed, fromLoop);
+    const double to = local(toElapsed, toLoop);
+    if (fromLoop == toLoop) {
+        WalkInLoop(fromLoop, from, to, fresh, mode);
+        return;
+    }
+    WalkInLoop(fromLoop, from, duration, fresh, mode);
+    int64_t loop = fromLoop + 1;
+    int64_t skip = (toLoop - loop) - MaxLoopsWalkedPerRender;
+    if (skip > 0)
+        loop += skip + (skip & 1); // an even number, so the yoyo direction stays right
+    for (; loop <= toLoop; ++loop) {
+        if (Interrupted(epoch))
+            return;
+        const bool restart = _loopType == LoopType::Restart;
+        if (restart)
+            Rewind();
+        WalkInLoop(loop, 0.0, loop == toLoop ? to : duration, restart, mode);
+    }
+}
+
+void TweenObject::WalkInLoop(int64_t loop, double from, double to, bool fresh, RenderMode mode)
+{
+    if (_loopType == LoopType::Yoyo && loop % 2 == 1) {
+        Walk(_duration - from, _duration - to, fresh, mode);
+        return;
+    }
+    Walk(from, to, fresh, mode);
+}
+
+int64_t TweenObject::LoopAt(double elapsed) const
+{
+    double loop = std::min(std::floor(elapsed / _duration), MaxLoopCount);
+    if (_loops > 0)
+        loop = std::min(loop, double(_loops - 1));
+    return int64_t(loop);
+}
+
+int64_t TweenObject::CompletedLoopsAt(double elapsed) const
+{
+    if (_loops > 0 && elapsed >= FullDuration())
+        return _loops;
+    if (_duration <= 0.0)
+        return 1;
+    return int64_t(std::min(std::floor(elapsed / _duration), MaxLoopCount));
+}
+
+} // namespace Tween

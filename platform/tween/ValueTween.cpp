@@ -1,0 +1,71 @@
+#include "platform/tween/ValueTween.h"
+
+#include <cmath>
+#include <exception>
+
+namespace Tween {
+
+void ValueTween::Setup(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration)
+{
+    _getter = std::move(getter);
+    _setter = std::move(setter);
+    _to = endValue;
+    SetDuration(duration);
+}
+
+void ValueTween::Setup(float from, float to, float duration, std::function<void(float)> setter)
+{
+    _getter = nullptr;
+    _setter = std::move(setter);
+    _from = from;
+    _to = to;
+    SetDuration(duration);
+}
+
+void ValueTween::Startup()
+{
+    if (!_getter)
+        return;
+    try {
+        _from = _getter();
+    } catch (const std::exception& error) {
+        FailTarget("getter", &error);
+    } catch (...) {
+        FailTarget("getter", nullptr);
+    }
+}
+
+void ValueTween::Walk(double, double to, bool, RenderMode)
+{
+    Show(EasedProgress(to));
+}
+
+void ValueTween::Rewind()
+{
+    Show(0.0f);
+}
+
+void ValueTween::ResetKind()
+{
+    _getter = nullptr;
+    _setter = nullptr;
+    _from = 0.0f;
+    _to = 0.0f;
+}
+
+void ValueTween::Show(float progress)
+{
+    if (!_setter || IsKilled())
+        return;
+    // std::lerp is exact at both ends: progress 1 gives the end value itself.
+    const float value = std::lerp(_from, _to, progress);
+    try {
+        _setter(value);
+    } catch (const std::exception& error) {
+        FailTarget("setter", &error);
+    } catch (...) {
+        FailTarget("setter", nullptr);
+    }
+}
+
+} // namespace Tween

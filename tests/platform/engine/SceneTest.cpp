@@ -1,0 +1,280 @@
+// Scenes: the build list, loading (single, additive, async), unloading, persistent objects.
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HookRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Engine::Handle;
+using Engine::LoadSceneMode;
+using Engine::Scene;
+using Engine::SceneManager;
+using Engine::SceneObject;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SceneTest : public EngineTest {
+protected:
+    std::shared_ptr<HookLog> hooks = std::make_shared<HookLog>();
+
+    // A scene whose builder makes one object with a recorder named after the scene.
+    void RegisterRecorded(const std::string& name)
+    {
+        auto hookLog = hooks;
+        SceneManager::RegisterScene(name, [hookLog, name](Scene& scene) {
+            hookLog->push_back(name + ":Build");
+            SceneObject* object = SceneObject::Create(name + "Object");
+            object->AddComponent<HookRecorder>(hookLog);
+            // Held back: nothing of the component has run yet.
+            hookLog->push_back(name + ":BuildEnd(" + std::to_string(scene.RootCount()) + ")");
+        });
+    }
+    Lines Take()
+    {
+        Lines taken = *hooks;
+        hooks->clear();
+        return taken;
+    }
+};
+
+TEST_F(SceneTest, TheBuildListKeepsRegistrationOrder)
+{
+    SceneManager::RegisterScene("InitScene", nullptr);
+    SceneManager::RegisterScene("Menu", nullptr);
+    EXPECT_EQ(SceneManager::SceneCountInBuild(), 2);
+    EXPECT_EQ(SceneManager::GetBuildIndex("InitScene"), 0);
+    EXPECT_EQ(SceneManager::GetBuildIndex("Menu"), 1);
+    EXPECT_EQ(SceneManager::GetBuildIndex("Ride"), -1);
+    EXPECT_TRUE(SceneManager::IsSceneInBuild("Menu"));
+    EXPECT_FALSE(SceneManager::IsSceneInBuild("Ride"));
+    EXPECT_EQ(SceneManager::GetSceneNameInBuild(1), "Menu");
+    EXPECT_EQ(SceneManager::GetSceneNameInBuild(2), "");
+}
+
+TEST_F(SceneTest, BeforeAnyLoadObjectsGoIntoAnEmptyActiveScene)
+{
+    Scene* active = SceneManager::GetActiveScene();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->name(), "Untitled");
+    EXPECT_EQ(active->buildIndex(), -1);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneObject::Create("A")->GetScene(), active);
+}
+
+TEST_F(SceneTest, LoadSceneRunsTheBuilderInPhaseEightWithHooksHeldBack)
+{
+    RegisterRecorded("Menu");
+    SceneManager::LoadScene("Menu");
+    EXPECT_TRUE(hooks->empty());
+    Tick();
+    EXPECT_EQ(Take(), (Lines { "Menu:Build", "Menu:BuildEnd(1)", "MenuObject:OnCreate", "MenuObject:OnEnable" }));
+    Scene* menu = SceneManager::GetActiveScene();
+    EXPECT_EQ(menu->name(), "Menu");
+    EXPECT_EQ(menu->buildIndex(), 0);
+    EXPECT_TRUE(menu->IsLoaded());
+    EXPECT_EQ(menu->GetRootObjects().at(0)->GetScene(), menu);
+    Tick();
+    EXPECT_EQ(Take(), (Lines { "MenuObject:OnStart" }));
+}
+
+TEST_F(SceneTest, LoadFirstSceneActivatesAtOnceForStartUp)
+{
+    RegisterRecorded("InitScene");
+    EXPECT_TRUE(Engine::LoadFirstScene("InitScene"));
+    EXPECT_EQ(Take(), (Lines { "InitScene:Build", "InitScene:BuildEnd(1)", "InitSceneObject:OnCreate", "InitSceneObject:OnEnable" }));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "InitScene");
+    EXPECT_FALSE(Engine::LoadFirstScene("Nowhere"));
+    EXPECT_EQ(log.Count("Scene 'Nowhere' cannot be loaded: it is not in the build list.", Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SceneTest, ASingleLoadDestroysTheOldObjectsFirstButKeepsPersistentOnes)
+{
+    RegisterRecorded("Menu");
+    RegisterRecorded("Ride");
+    SceneManager::LoadScene("Menu");
+    Tick();
+    SceneObject* keeper = SceneObject::Create("Keeper");
+    keeper->AddComponent<HookRecorder>(hooks);
+    Engine::DontDestroyOnLoad(keeper);
+    EXPECT_EQ(keeper->GetScene(), SceneManager::GetPersistentScene());
+    Handle<SceneObject> keeperHandle(keeper);
+    Handle<SceneObject> menuObject(SceneManager::GetActiveScene()->GetRootObjects().at(0));
+    Handle<Scene> menu(SceneManager::GetActiveScene());
+    Tick();
+    Take();
+
+    auto changes = std::make_shared<Lines>();
+    SceneManager::ActiveSceneChanged().Add([changes](Scene* previous, Scene* next) {
+        changes->push_back((previous ? previous->name() : "null") + "->" + next->name() + (previous && previous->IsLoaded() ? "" : " (unloaded)"));
+    });
+    SceneManager::LoadScene("Ride");
+    Tick();
+    EXPECT_EQ(Take(), (Lines { "MenuObject:OnDisable", "MenuObject:OnDestroy", "Ride:Build", "Ride:BuildEnd(1)", "RideObject:OnCreate",
+                          "RideObject:OnEnable" }));
+    EXPECT_EQ(*changes, (Lines { "Menu->Ride (unloaded)" }));
+    EXPECT_FALSE(menuObject);
+    EXPECT_FALSE(menu);
+    EXPECT_TRUE(keeperHandle);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Ride");
+}
+
+TEST_F(SceneTest, AnAsyncLoadRisesToNineTenthsThenCompletes)
+{
+    RegisterRecorded("Menu");
+    auto operation = SceneManager::LoadSceneAsync("Menu");
+    ASSERT_NE(operation, nullptr);
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_FLOAT_EQ(operation->progress(), 0.0f);
+    std::vector<float> progress;
+    for (int i = 0; i < 3; ++i) {
+        Tick();
+        progress.push_back(operation->progress());
+    }
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_FLOAT_EQ(progress[0], 0.3f);
+    EXPECT_FLOAT_EQ(progress[1], 0.6f);
+    EXPECT_FLOAT_EQ(progress[2], 0.9f);
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_TRUE(hooks->empty());
+    auto completed = std::make_shared<int>(0);
+    operation->OnCompleted([completed](Engine::AsyncOperation&) { ++*completed; });
+    Tick();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
+    EXPECT_EQ(*completed, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
+}
+
+TEST_F(SceneTest, AnAsyncLoadStallsAtNineTenthsWhileActivationIsNotAllowed)
+{
+    RegisterRecorded("Menu");
+    RegisterRecorded("Ride");
+    auto operation = SceneManager::LoadSceneAsync("Menu");
+    operation->SetAllowSceneActivation(false);
+    auto later = SceneManager::LoadSceneAsync("Ride", LoadSceneMode::Additive);
+    RunFor(1.0f);
+    EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_FLOAT_EQ(later->progress(), 0.9f);
+    EXPECT_FALSE(later->isDone()); // waits for the earlier request
+    EXPECT_TRUE(hooks->empty());
+    EXPECT_TRUE(SceneManager::IsLoading());
+
+    operation->SetAllowSceneActivation(true);
+    Tick();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(later->isDone());
+    EXPECT_FALSE(SceneManager::IsLoading());
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
+}
+
+TEST_F(SceneTest, AnAdditiveLoadKeepsTheActiveSceneAndPutsItsObjectsInTheNewScene)
+{
+    RegisterRecorded("Overlay");
+    Scene* first = SceneManager::GetActiveScene();
+    SceneObject* old = SceneObject::Create("Old");
+    auto loaded = std::make_shared<Lines>();
+    SceneManager::SceneLoaded().Add([loaded](Scene* scene, LoadSceneMode mode) {
+        loaded->push_back(scene->name() + (mode == LoadSceneMode::Additive ? " additive" : " single"));
+    });
+    SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
+    Tick();
+    EXPECT_EQ(*loaded, (Lines { "Overlay additive" }));
+    EXPECT_EQ(SceneManager::GetActiveScene(), first);
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    Scene* overlay = SceneManager::GetSceneByName("Overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->RootCount(), 1u);
+    EXPECT_EQ(old->GetScene(), first);
+}
+
+TEST_F(SceneTest, UnloadingTheActiveSceneDestroysItsObjectsAndActivatesAnother)
+{
+    Scene* first = SceneManager::GetActiveScene();
+    Scene* second = SceneManager::CreateScene("Second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->buildIndex(), -1);
+    EXPECT_TRUE(SceneManager::SetActiveScene(second));
+    SceneObject* object = SceneObject::Create("A");
+    EXPECT_EQ(object->GetScene(), second);
+    object->AddComponent<HookRecorder>(hooks);
+    Take();
+
+    auto unloaded = std::make_shared<Lines>();
+    SceneManager::SceneUnloaded().Add([unloaded](Scene* scene) { unloaded->push_back(scene->name()); });
+    auto operation = SceneManager::UnloadSceneAsync(second);
+    ASSERT_NE(operation, nullptr);
+    Tick();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(Take(), (Lines { "A:OnStart", "A:OnDisable", "A:OnDestroy" }));
+    EXPECT_EQ(*unloaded, (Lines { "Second" }));
+    EXPECT_EQ(SceneManager::GetActiveScene(), first);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+}
+
+TEST_F(SceneTest, RefusedRequestsAnswerNullAndLogAnError)
+{
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(log.Count("Scene 'Nowhere' cannot be loaded: it is not in the build list.", Engine::LogLevel::Error), 1u);
+    SceneManager::LoadScene("Nowhere");
+    EXPECT_EQ(log.Count("Scene 'Nowhere' cannot be loaded", Engine::LogLevel::Error), 2u);
+
+    EXPECT_EQ(SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene()), nullptr);
+    EXPECT_EQ(log.Count("is the last loaded scene and cannot be unloaded", Engine::LogLevel::Error), 1u);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync(SceneManager::GetPersistentScene()), nullptr);
+    EXPECT_FALSE(SceneManager::SetActiveScene(SceneManager::GetPersistentScene()));
+
+    EXPECT_EQ(SceneManager::CreateScene("Untitled"), nullptr);
+    EXPECT_EQ(log.Count("CreateScene: a loaded scene named 'Untitled' exists already.", Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SceneTest, OnlyRootObjectsCanBeKeptAcrossLoads)
+{
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::CreateChild("Child", root->GetTransform());
+    Engine::DontDestroyOnLoad(child);
+    EXPECT_EQ(log.Count("DontDestroyOnLoad: 'Child' is not a root object", Engine::LogLevel::Warning), 1u);
+    EXPECT_NE(root->GetScene(), SceneManager::GetPersistentScene());
+    Engine::DontDestroyOnLoad(root);
+    EXPECT_EQ(child->GetScene(), SceneManager::GetPersistentScene());
+}
+
+TEST_F(SceneTest, ObjectsMadeByTheNewScenesHooksGoIntoTheNewScene)
+{
+    struct Spawner final : Engine::Component {
+        void OnCreate() override { SceneObject::Create("Spawned"); }
+    };
+    SceneManager::RegisterScene("Menu", [](Scene&) { SceneObject::Create("Spawner")->AddComponent<Spawner>(); });
+    SceneManager::LoadScene("Menu");
+    Tick();
+    Scene* menu = SceneManager::GetActiveScene();
+    ASSERT_EQ(menu->RootCount(), 2u);
+    EXPECT_EQ(menu->GetRootObjects()[1]->name(), "Spawned");
+}
+
+TEST_F(SceneTest, ResetForgetsScenesAndDestroysEveryObject)
+{
+    SceneManager::RegisterScene("Menu", nullptr);
+    SceneObject* keeper = SceneObject::Create("Keeper");
+    keeper->AddComponent<HookRecorder>(hooks);
+    Engine::DontDestroyOnLoad(keeper);
+    Take();
+    Engine::Reset();
+    EXPECT_EQ(Take(), (Lines { "Keeper:OnDisable", "Keeper:OnDestroy" }));
+    EXPECT_EQ(SceneManager::SceneCountInBuild(), 0);
+    EXPECT_EQ(SceneManager::GetPersistentScene()->RootCount(), 0u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled");
+}
+
+} // namespace
