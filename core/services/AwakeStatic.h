@@ -34,4 +34,11 @@ private:
     static void Check();
 };
 
+// Marks a method for the before-scene wave. The flag is accepted and ignored; the hooks of the
+// system are listed in the start-up table instead.
+class AwakeStaticAttribute {
+public:
+    explicit AwakeStaticAttribute(bool before_all = false) { (void)before_all; }
+};
+
 } // namespace QEV

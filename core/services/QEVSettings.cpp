@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/services/AwakeStatic.h"
+#include "core/services/EditorQEVSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -32,8 +33,7 @@ void QEVSettings::Init()
     }
     container() = std::move(record);
     loaded = true;
-    // The switch starts on, so this is a copy; a switch turned off before the load stays off.
-    AwakeStatic::enabled = AwakeStatic::enabled && container().static_awake_initialization;
+    AwakeStatic::enabled = container().static_awake_initialization;
 }
 
 QEVSettingsData& QEVSettings::settings()
@@ -45,8 +45,10 @@ QEVSettingsData& QEVSettings::settings()
 
 bool QEVSettings::AllowedAssetBundles()
 {
-    if (Engine::Application::IsEditor())
-        return false;
+    if (Engine::Application::IsEditor()) {
+        const auto& editor = EditorQEVSettings::settings();
+        return editor && editor->allow_asset_bundles_in_editor;
+    }
     return settings().asset_bundle_storage_enabled;
 }
 
@@ -56,6 +58,7 @@ void QEVSettings::ResetForTests()
     loaded = false;
     isUnlockedProgress = false;
     AwakeStatic::enabled = true;
+    EditorQEVSettings::ResetForTests();
 }
 
 } // namespace QEV

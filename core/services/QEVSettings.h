@@ -16,8 +16,8 @@ public:
     // The loaded record; loads it on first use. The reference stays valid for the process.
     static QEVSettingsData& settings();
 
-    // In the game: asset_bundle_storage_enabled. In the editor: false (no editor record allows
-    // bundles there).
+    // In the game: asset_bundle_storage_enabled. In the editor: whether the editor record allows
+    // bundles while playing in the editor (false without one).
     static bool AllowedAssetBundles();
 
     // Forgets the loaded record, so that the next use loads it again, clears isUnlockedProgress

@@ -1,5 +1,9 @@
 #include "core/utility/Utils.h"
 
+#include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -205,6 +209,31 @@ std::string Utils::UnencodeHtml(std::string_view text)
 }
 
 // ---- Maths ----------------------------------------------------------------------------------
+
+float Utils::GetAspectDelta(float aspectA, float aspectB)
+{
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera)
+        return 0.0f;
+    float lo = std::min(aspectA, aspectB);
+    float hi = std::max(aspectA, aspectB);
+    if (!(hi > lo))
+        return 0.0f;
+    float clamped = std::clamp(camera->aspect(), lo, hi);
+    return (clamped - lo) / (hi - lo);
+}
+
+float Utils::GetClipLength(const Engine::Animator* animator, std::string_view clipName)
+{
+    if (animator) {
+        for (const Engine::AnimationClip& clip : animator->clips())
+            if (clip.name == clipName)
+                return clip.length;
+    }
+    Engine::Log::Error("Animator [" + (animator ? animator->name() : std::string("null"))
+        + "] have no clip with name: " + std::string(clipName));
+    return 0.0f;
+}
 
 float Utils::CalcMultiplier(float current, float target, float duration)
 {

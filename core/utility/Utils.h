@@ -27,6 +27,10 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace UI {
 class CanvasGroup;
 }
@@ -290,6 +294,11 @@ public:
     static std::string UnencodeHtml(std::string_view text);
 
     // ---- Maths ------------------------------------------------------------------------------
+    // The main camera's aspect clamped to [lo, hi] of the two ratios and mapped to [0, 1];
+    // 0 without a main camera (or when the two ratios are equal).
+    static float GetAspectDelta(float aspectA, float aspectB);
+    // The length in seconds of the animator's first clip of that name; else an error and 0.
+    static float GetClipLength(const Engine::Animator* animator, std::string_view clipName);
     // |target - current| / duration; 0 when the duration is 0.
     static float CalcMultiplier(float current, float target, float duration);
     // The same with the length of the difference.

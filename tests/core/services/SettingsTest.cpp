@@ -10,6 +10,7 @@
 #include "core/scenes/PathInfo.h"
 #include "core/services/AudioGroupSettings.h"
 #include "core/services/AwakeStatic.h"
+#include "core/services/EditorQEVSettings.h"
 #include "core/services/QEVSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -254,6 +255,25 @@ TEST_F(SettingsTest, AllowedAssetBundlesFollowsTheRecordOutsideTheEditor)
     WriteRecord("{}");
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     EXPECT_FALSE(QEVSettings::AllowedAssetBundles());
+}
+
+TEST_F(SettingsTest, InTheEditorOnlyTheEditorRecordAllowsAssetBundles)
+{
+    WriteRecord(R"({ "asset_bundle_storage_enabled": true })");
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Editor);
+    std::ofstream(_folder / "EditorQEVSettings.json") << R"({ "allow_asset_bundles_in_editor": true })";
+    EXPECT_TRUE(QEVSettings::AllowedAssetBundles());
+
+    QEVSettings::ResetForTests();
+    std::ofstream(_folder / "EditorQEVSettings.json") << "{ damaged";
+    Engine::LogCapture log;
+    EXPECT_FALSE(QEVSettings::AllowedAssetBundles());
+    EXPECT_EQ(log.Count("EditorQEVSettings: the record is damaged", Engine::LogLevel::Error), 1u);
+
+    // Outside the editor the editor record is never read.
+    QEVSettings::ResetForTests();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    EXPECT_FALSE(QEV::EditorQEVSettings::settings().has_value());
 }
 
 TEST_F(SettingsTest, GlobalAssetsVersionAndFolder)

@@ -1,6 +1,7 @@
 // The tweening defaults and the pause of running tweens.
 #include "core/services/AwakeStatic.h"
 #include "core/services/PauseManager.h"
+#include "core/services/QEVSettings.h"
 #include "core/services/TweenDefaults.h"
 #include "platform/engine/Application.h"
 #include "platform/tween/Library.h"
@@ -23,7 +24,7 @@ protected:
     {
         QEV::PauseManager::pauseEvent.Clear();
         QEV::TweenDefaults::paused_tweens.reset();
-        QEV::AwakeStatic::enabled = true;
+        QEV::QEVSettings::ResetForTests();
         Tween::Library::Reset();
         EngineTest::TearDown();
     }
@@ -51,6 +52,7 @@ TEST_F(TweenDefaultsTest, InitSetsTheLibraryDefaultsAndFollowsThePause)
 
 TEST_F(TweenDefaultsTest, SwitchedOffStartUpLeavesTheLibraryAlone)
 {
+    QEV::QEVSettings::settings();
     QEV::AwakeStatic::enabled = false;
     EXPECT_THROW(QEV::TweenDefaults::InitDefault(), QEV::AwakeStatic::SkipAwakeStatic);
     EXPECT_EQ(QEV::PauseManager::OnPause().Count(), 0);

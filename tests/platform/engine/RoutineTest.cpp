@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Log.h"
+#include "tests/support/AllocationCounter.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// ---- Allocation counter ---------------------------------------------------------------------------
-// Weak replacements of the global operator new and delete that count this thread's allocations
-// while counting is on. Weak, so that another test that replaces them wins the link; the test
-// that uses the counter checks first that it is the one in use. Left out under AddressSanitizer,
-// which checks new and delete itself.
-namespace {
-thread_local bool tCountAllocations = false;
-thread_local size_t tAllocations = 0;
-} // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)
-__attribute__((weak)) void* operator new(std::size_t size)
-{
-    if (tCountAllocations)
-        ++tAllocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-__attribute__((weak)) void operator delete(void* memory) noexcept { std::free(memory); }
-__attribute__((weak)) void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
 
 using namespace Engine;
 
@@ -745,18 +723,12 @@ TEST(Routine, MovedFromRoutineIsEmpty)
 
 TEST_F(RoutineTest, PassInWhichRoutinesOnlyWaitAllocatesNothing)
 {
-    tAllocations = 0;
-    tCountAllocations = true;
-    delete new int(1);
-    tCountAllocations = false;
-    if (tAllocations != 1)
-        GTEST_SKIP() << "the counting operator new is not in use (sanitizer build, or replaced elsewhere)";
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "the counting operator new is not in use (sanitizer build)";
     // It sees the scheduler's allocations too: starting allocates.
-    tAllocations = 0;
-    tCountAllocations = true;
+    TestSupport::AllocationCounter::Start();
     RoutineScheduler::Start({}, Frames("counted", 0));
-    tCountAllocations = false;
-    EXPECT_GT(tAllocations, 0u);
+    EXPECT_GT(TestSupport::AllocationCounter::Stop(), 0u);
 
     auto flag = std::make_shared<FlagWait>();
     auto operation = std::make_shared<AsyncOperation>();
@@ -779,15 +751,13 @@ TEST_F(RoutineTest, PassInWhichRoutinesOnlyWaitAllocatesNothing)
     Trace().clear();
     Trace().reserve(1000);
 
-    tAllocations = 0;
-    tCountAllocations = true;
+    TestSupport::AllocationCounter::Start();
     for (int i = 0; i < 20; ++i) {
         Time::Advance(0.25f);
         RoutineScheduler::ResumeFrame();
         RoutineScheduler::ResumeEndOfFrame();
     }
-    tCountAllocations = false;
-    EXPECT_EQ(tAllocations, 0u);
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
     EXPECT_EQ(RoutineScheduler::RunningCount(), 9u);
     Trace().clear();
 }

@@ -1,34 +1,8 @@
-// Counts heap allocations made by this test executable while a flag is up, to show that a warm
-// tween pass allocates nothing.
+// A warm tween pass allocates nothing.
 #include "TweenFixture.h"
+#include "tests/support/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<bool> g_counting { false };
-std::atomic<long> g_allocations { 0 };
-
-void* Allocate(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 using Tween::Library;
 using Tween::TweenHandle;
@@ -39,6 +13,8 @@ using TweenAllocation = TweenFixture;
 
 TEST_F(TweenAllocation, AWarmPassAllocatesNothing)
 {
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "the counting operator new is not in use (sanitizer build)";
     Library::Init(true, true, Tween::LogBehaviour::Default);
     Library::SetTweensCapacity(200, 10);
     std::vector<float> values(100, 0.0f);
@@ -62,11 +38,9 @@ TEST_F(TweenAllocation, AWarmPassAllocatesNothing)
 
     EXPECT_EQ(completions, 33);
 
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::AllocationCounter::Start();
     Frames(120, 1.0f / 60.0f);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
     EXPECT_EQ(completions, 66);
     EXPECT_EQ(Library::TotalActive(), 35); // the 34 endless tweens and the sequence
 }
