@@ -16,8 +16,6 @@
 namespace QEV {
 
 namespace Detail {
-// The qualified C++ name of a type ("QEV::ServiceFade").
-std::string FullTypeName(const std::type_info& type);
 // The warning of a check call whose template is missing.
 void WarnPrefabNotFound(const std::type_info& type, std::string_view path);
 // True (and logs the refusal) when the object is the service container itself.

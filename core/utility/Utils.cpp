@@ -3,13 +3,13 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <cxxabi.h>
 #include <memory>
 
 #include "core/logging/CatchedException.h"
@@ -42,13 +42,6 @@ std::pair<int64_t, Utils::Ticks> SplitSeconds(Utils::Ticks ticks)
     return { seconds.count(), ticks - seconds };
 }
 
-std::string Demangle(const char* name)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(name);
-}
-
 } // namespace
 
 // ---- Platform -------------------------------------------------------------------------------
@@ -73,22 +66,7 @@ void Utils::LogCurrentException(std::string_view prefix)
 
 std::string Utils::ShortTypeName(const std::exception& error) { return ShortTypeName(typeid(error)); }
 
-std::string Utils::ShortTypeName(const std::type_info& type)
-{
-    std::string full = Demangle(type.name());
-    std::string withoutArguments;
-    int depth = 0;
-    for (char c : full) {
-        if (c == '<')
-            ++depth;
-        else if (c == '>')
-            depth = depth > 0 ? depth - 1 : 0;
-        else if (depth == 0)
-            withoutArguments += c;
-    }
-    std::size_t separator = withoutArguments.rfind("::");
-    return separator == std::string::npos ? withoutArguments : withoutArguments.substr(separator + 2);
-}
+std::string Utils::ShortTypeName(const std::type_info& type) { return Engine::ShortTypeName(type); }
 
 // ---- Hashing --------------------------------------------------------------------------------
 

@@ -5,10 +5,10 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeName.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <string>
 #include <typeinfo>
 
@@ -18,17 +18,6 @@ namespace {
 
 // Rounds of hooks a destruction may take when hooks keep adding objects below the one dying.
 constexpr int kMaxDestroyRounds = 8;
-
-std::string ShortTypeName(const std::type_info& type)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    size_t templateStart = name.find('<');
-    size_t scope = name.rfind("::", templateStart);
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
 
 SceneObject* ResolveObject(ObjectId id)
 {

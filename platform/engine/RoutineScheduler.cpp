@@ -4,9 +4,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeName.h"
 
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
@@ -22,17 +22,6 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 
 enum class Pass { Frame, EndOfFrame };
-
-std::string ShortTypeName(const std::type_info& type)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    size_t templateStart = name.find('<');
-    size_t scope = name.rfind("::", templateStart);
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
 
 } // namespace
 

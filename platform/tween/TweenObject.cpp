@@ -3,10 +3,10 @@
 #include "platform/engine/EngineObject.h"
 #include "platform/tween/Library.h"
 #include "platform/tween/TweenLog.h"
+#include "platform/engine/TypeName.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -21,18 +21,6 @@ namespace {
 constexpr int64_t MaxLoopsWalkedPerRender = 64;
 // Loop counters saturate here instead of overflowing.
 constexpr double MaxLoopCount = 1e15;
-
-std::string ShortTypeName(const std::exception& error)
-{
-    const char* mangled = typeid(error).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    size_t template_start = name.find('<');
-    size_t scope = name.rfind("::", template_start);
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
 
 } // namespace
 
@@ -212,7 +200,7 @@ void TweenObject::Call(const std::function<void()>& callback, const char* name)
     try {
         callback();
     } catch (const std::exception& error) {
-        TweenLog::Exception(std::string(name) + " callback threw " + ShortTypeName(error) + ": " + error.what());
+        TweenLog::Exception(std::string(name) + " callback threw " + Engine::ShortTypeName(typeid(error)) + ": " + error.what());
     } catch (...) {
         TweenLog::Exception(std::string(name) + " callback threw an unknown exception");
     }
@@ -222,7 +210,7 @@ void TweenObject::Call(const std::function<void()>& callback, const char* name)
 void TweenObject::FailTarget(const char* what, const std::exception* error)
 {
     std::string text = std::string(what) + " threw ";
-    text += error ? ShortTypeName(*error) + ": " + error->what() : std::string("an unknown exception");
+    text += error ? Engine::ShortTypeName(typeid(*error)) + ": " + error->what() : std::string("an unknown exception");
     TweenLog::Exception(text + "; the tween is killed");
     Library::KillTree(*this);
 }
