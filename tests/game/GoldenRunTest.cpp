@@ -65,6 +65,11 @@ private:
     int _count { 0 };
 };
 
+// The state hash of the golden run. A change of the engine's behaviour (frame order, hooks,
+// routines, tweens, random numbers) or of the golden scene below changes it: check that the
+// change is meant, then take the new value from the failure message.
+constexpr uint64_t kGoldenHash = 5415940454625943762ull;
+
 uint64_t GoldenRun(const Game::Options& options)
 {
     Engine::Reset();
@@ -102,11 +107,11 @@ TEST_F(GameRunTest, TheSameSeedAndScriptGiveTheSameStateEveryTime)
     uint64_t first = GoldenRun(options);
     uint64_t second = GoldenRun(options);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(first, kGoldenHash);
     EXPECT_EQ(Engine::Time::frameCount(), 300u);
 
     options.seed = 5;
     EXPECT_NE(GoldenRun(options), first) << "the seed reaches the state";
-    RecordProperty("golden_hash", std::to_string(first));
 }
 
 } // namespace
