@@ -9,7 +9,7 @@ namespace QEV {
 class AwakeStatic {
 public:
     // True when the process starts; loading the settings record copies its
-    // static_awake_initialization here (a switch already turned off stays off).
+    // static_awake_initialization here, and nothing else writes it.
     static inline bool enabled { true };
 
     // Ends a gated hook. Its message is always "by QEV Settings."; stack trace, source and help

@@ -43,7 +43,8 @@ Engine::Component* CoroutineHandler::Host(bool bindOnScene)
     return host;
 }
 
-Engine::RoutineHandle CoroutineHandler::Start(Engine::Routine routine, bool bindOnScene)
+template <class RoutineType>
+Engine::RoutineHandle CoroutineHandler::StartOnHost(RoutineType routine, bool bindOnScene)
 {
     if (!Utility::EditorBridge::isPlaying()) {
         Utility::EditorBridge::StartCoroutineIfNotPlaying(std::move(routine));
@@ -57,18 +58,14 @@ Engine::RoutineHandle CoroutineHandler::Start(Engine::Routine routine, bool bind
     return host->StartRoutine(std::move(routine));
 }
 
+Engine::RoutineHandle CoroutineHandler::Start(Engine::Routine routine, bool bindOnScene)
+{
+    return StartOnHost(std::move(routine), bindOnScene);
+}
+
 Engine::RoutineHandle CoroutineHandler::Start(std::shared_ptr<Engine::IRoutine> routine, bool bindOnScene)
 {
-    if (!Utility::EditorBridge::isPlaying()) {
-        Utility::EditorBridge::StartCoroutineIfNotPlaying(std::move(routine));
-        return {};
-    }
-    Engine::Component* host = Host(bindOnScene);
-    if (!host) {
-        Engine::Log::Error("CoroutineHandler: there is no host to run the routine on");
-        return {};
-    }
-    return host->StartRoutine(std::move(routine));
+    return StartOnHost(std::move(routine), bindOnScene);
 }
 
 Engine::RoutineHandle CoroutineHandler::Start(Engine::Yield instruction, Action callback, bool bindOnScene, bool repeating)

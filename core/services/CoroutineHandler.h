@@ -49,6 +49,10 @@ public:
 
 private:
     static Engine::Component* Host(bool bindOnScene);
+    // Both Start forms: hands the routine to the editor while it is not playing, else runs it on
+    // the host.
+    template <class RoutineType>
+    static Engine::RoutineHandle StartOnHost(RoutineType routine, bool bindOnScene);
 };
 
 // The scene-bound host component. Its destroy hook forgets it as `coroutinesOnScene`.

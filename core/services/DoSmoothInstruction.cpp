@@ -3,6 +3,7 @@
 #include "platform/engine/Time.h"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace QEV {
@@ -87,7 +88,10 @@ bool DoSmoothInstruction::MoveNext()
         return true;
     if (loopCount == 0) {
         _ended = true;
-        for (const Delegate<void()>& action : complete) {
+        // By index over the actions there were at the start, each called through a copy: an
+        // action may add more (OnComplete), which moves the list; those are not called now.
+        for (std::size_t i = 0, count = complete.size(); i < count; ++i) {
+            Delegate<void()> action = complete[i];
             if (action.IsAlive())
                 action();
         }

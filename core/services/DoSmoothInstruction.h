@@ -3,7 +3,7 @@
 // speed (the distance divided by the duration), reporting each new value, with optional loops
 // (plain or yoyo), unscaled time and reversed direction. Steps once per frame while it runs on a
 // routine host; ends by itself (complete actions run once, in the order added) unless it loops for
-// ever. A leg of no duration jumps to its end in one step.
+// ever; actions added while they run wait. A leg of no duration jumps to its end in one step.
 //
 // Lifetime: own it with a shared_ptr and hand that to CoroutineHandler::Start; the setters are
 // for before the start. The change and complete actions are skipped once the engine object they

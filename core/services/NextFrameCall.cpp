@@ -35,10 +35,7 @@ void NextFrameCall::Add(Action action)
         return;
     {
         std::lock_guard lock(queueLock);
-        if (queue.capacity() < kInitialCapacity)
-            queue.reserve(kInitialCapacity);
-        queue.push_back(std::move(action));
-        pending.store(true, std::memory_order_release);
+        QueueLocked(std::move(action));
     }
     CheckAgentFromAnyThread();
 }
@@ -51,10 +48,7 @@ void NextFrameCall::AddOneTimeCall(Action action)
         std::lock_guard lock(queueLock);
         if (ContainsLocked(action))
             return;
-        if (queue.capacity() < kInitialCapacity)
-            queue.reserve(kInitialCapacity);
-        queue.push_back(std::move(action));
-        pending.store(true, std::memory_order_release);
+        QueueLocked(std::move(action));
     }
     // Outside the lock: making the agent runs its hooks, which must not wait on the queue.
     CheckAgentFromAnyThread();
@@ -66,6 +60,14 @@ bool NextFrameCall::Contains(const Action& action)
         return false;
     std::lock_guard lock(queueLock);
     return ContainsLocked(action);
+}
+
+void NextFrameCall::QueueLocked(Action action)
+{
+    if (queue.capacity() < kInitialCapacity)
+        queue.reserve(kInitialCapacity);
+    queue.push_back(std::move(action));
+    pending.store(true, std::memory_order_release);
 }
 
 bool NextFrameCall::ContainsLocked(const Action& action)

@@ -55,6 +55,8 @@ protected:
     void OnFrame() override;
 
 private:
+    // Appends the action and sets `pending`; the caller holds `queueLock`.
+    static void QueueLocked(Action action);
     static bool ContainsLocked(const Action& action);
     // Makes the agent when called on the main thread; errors are logged.
     static void CheckAgentFromAnyThread();

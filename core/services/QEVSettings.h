@@ -9,8 +9,7 @@ namespace QEV {
 class QEVSettings {
 public:
     // Loads the record: a missing resource gives the defaults silently; a damaged one is logged
-    // and gives the defaults. Then copies static_awake_initialization into AwakeStatic::enabled
-    // (a switch already turned off stays off).
+    // and gives the defaults. Then copies static_awake_initialization into AwakeStatic::enabled.
     static void Init();
 
     // The loaded record; loads it on first use. The reference stays valid for the process.

@@ -27,9 +27,10 @@ public:
     std::string global_assets_version_folder() const;
 
     // Overwrites the fields present in a JSON object; absent fields keep their values. Enums are
-    // given by number or by value name, the key code by its name only. Throws std::runtime_error naming the field when the
-    // record is not an object or a field has the wrong type or an unknown value; the record is
-    // then unchanged. Answers the names of fields this record does not have.
+    // given by number or by value name, the key code by its name only. Throws std::runtime_error
+    // naming the field when the record is not an object or a field has the wrong type or an
+    // unknown value; the record is then unchanged. Answers the names of fields this record does
+    // not have.
     std::vector<std::string> ApplyJson(const nlohmann::json& record);
 
     bool operator==(const QEVSettingsData&) const = default;

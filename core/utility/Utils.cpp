@@ -8,9 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <memory>
 
 #include "core/logging/CatchedException.h"
 #include "core/utility/EditorBridge.h"

@@ -1,7 +1,11 @@
 #pragma once
 // A piece of work that completes over several frames (a scene load or unload, a download).
 // Routines can wait on it; it reports progress in [0, 1] and a completion callback.
+#include "platform/engine/Log.h"
+
+#include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -37,8 +41,16 @@ public:
         _isDone = true;
         auto callbacks = std::move(_completed);
         _completed.clear();
-        for (auto& callback : callbacks)
-            callback(*this);
+        // A callback that throws is logged; the later ones still run.
+        for (auto& callback : callbacks) {
+            try {
+                callback(*this);
+            } catch (const std::exception& error) {
+                Log::Exception(std::string("AsyncOperation: a completion callback threw: ") + error.what());
+            } catch (...) {
+                Log::Exception("AsyncOperation: a completion callback threw an unknown exception");
+            }
+        }
     }
 
 private:

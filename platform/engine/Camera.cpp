@@ -7,9 +7,12 @@ namespace Engine {
 
 Camera* Camera::main()
 {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->isMain() && camera->IsActiveAndEnabled())
+    // Walks the component list itself rather than collecting every camera: no allocation.
+    for (Component* component : Detail::AllComponents()) {
+        auto* camera = dynamic_cast<Camera*>(component);
+        if (camera && Detail::IsFindable(*camera, false) && camera->isMain() && camera->Enabled())
             return camera;
+    }
     return nullptr;
 }
 

@@ -30,8 +30,8 @@ private:
     bool _destroyRequested { false };
 };
 
-// The table of live objects. Main thread only, except IsAlive, which may be read anywhere the
-// caller already holds the main thread's view (events run on the main thread).
+// The table of live objects. Main thread only (IsAlive too): the table is not guarded, and a slot
+// may be reused as soon as its object is gone.
 class ObjectRegistry {
 public:
     // The live object of the id, or null once it is destroyed (or never was).

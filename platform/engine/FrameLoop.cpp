@@ -79,7 +79,8 @@ void FrameLoop::UnregisterAnimator(IFrameAnimator* animator)
 
 bool FrameLoop::IsLive(const Component& component)
 {
-    return component._created && !component._destroyHooksDone && !component.IsDestroyRequested();
+    return component._created && !component._destroyHooksDone && !component.IsDestroyRequested()
+        && !component._owner->IsDying();
 }
 
 bool FrameLoop::Runs(const Component& component)

@@ -36,7 +36,8 @@ public:
     static void RunGuiAndPostRender();
     static void FlushDestroys();
 
-    // Hook on every live component (created, not being destroyed), in creation order.
+    // Hook on every live component (created, neither it nor its object being destroyed), in
+    // creation order.
     template <class F>
     static void ForEachLive(F&& visit)
     {

@@ -8,7 +8,6 @@
 #include "platform/engine/TypeName.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
@@ -26,12 +25,16 @@ SceneObject* ResolveObject(ObjectId id)
 
 } // namespace
 
-void Lifecycle::LogHookException(Component& component, const char* hook, const std::exception* error)
+void Lifecycle::LogHookException(const std::type_info& type, ObjectId id, const char* hook, const std::exception* error)
 {
     std::string text = error ? ShortTypeName(typeid(*error)) + ": " + error->what() : std::string("unknown exception");
     text += " (in ";
     text += hook;
-    text += " of " + ShortTypeName(typeid(component)) + " on '" + component.name() + "')";
+    text += " of " + ShortTypeName(type);
+    if (auto* component = dynamic_cast<Component*>(ObjectRegistry::Resolve(id)))
+        text += " on '" + component->name() + "')";
+    else
+        text += ", which the hook destroyed)";
     Log::Exception(text);
 }
 
@@ -82,14 +85,19 @@ void Lifecycle::Sync(SceneObject& root)
     }
     std::vector<ObjectId> order;
     CollectTopDown(root, order);
+    std::vector<ObjectId> components;
     for (ObjectId objectId : order) {
         SceneObject* object = ResolveObject(objectId);
         if (!object)
             continue;
-        for (size_t i = 0; i < object->_components.size(); ++i) {
-            SyncComponent(*object->_components[i]);
-            if (!ObjectRegistry::IsAlive(objectId))
-                break;
+        // By id: a hook may destroy components of the object (also at once, which moves the
+        // later ones down the list) or the object itself. One it adds is synced by AddComponent.
+        components.clear();
+        for (const auto& component : object->_components)
+            components.push_back(component->GetObjectId());
+        for (ObjectId componentId : components) {
+            if (auto* component = static_cast<Component*>(ObjectRegistry::Resolve(componentId)))
+                SyncComponent(*component);
         }
     }
 }

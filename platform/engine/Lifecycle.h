@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 
 #include <exception>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -16,19 +17,22 @@ class Scene;
 class Lifecycle {
 public:
     // ---- Hooks ------------------------------------------------------------------------------
-    // Runs a hook of the component, logging what it throws.
+    // Runs a hook of the component, logging what it throws. The type and id are taken first: a
+    // hook may destroy its own component (DestroyImmediate) before it throws.
     template <class F>
     static void Call(Component& component, const char* hook, F&& call)
     {
+        const std::type_info& type = typeid(component);
+        ObjectId id = component.GetObjectId();
         try {
             call();
         } catch (const std::exception& error) {
-            LogHookException(component, hook, &error);
+            LogHookException(type, id, hook, &error);
         } catch (...) {
-            LogHookException(component, hook, nullptr);
+            LogHookException(type, id, hook, nullptr);
         }
     }
-    static void LogHookException(Component& component, const char* hook, const std::exception* error);
+    static void LogHookException(const std::type_info& type, ObjectId id, const char* hook, const std::exception* error);
 
     // Runs OnCreate / OnEnable / OnDisable so that each component of the object and of the
     // objects below it matches its state: created once its object is active in the hierarchy;

@@ -40,12 +40,28 @@ PreferencesState& State()
     return state;
 }
 
+// JSON holds UTF-8 text only: one key or text that is not would make every later save fail. The
+// JSON library's own check, so that what passes here is what the file can hold.
+bool IsUtf8(std::string_view text)
+{
+    try {
+        (void)nlohmann::json(std::string(text)).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 template <class T>
 void Store(std::string_view key, T value)
 {
     PreferencesState& state = State();
     auto found = state.values.find(key);
     if (found == state.values.end()) {
+        if (!IsUtf8(key)) {
+            Log::Warning("Preferences: a key that is not UTF-8 text is ignored");
+            return;
+        }
         state.values.emplace(std::string(key), Value(std::move(value)));
         state.dirty = true;
         return;
@@ -229,7 +245,14 @@ void Preferences::SetFloat(std::string_view key, float value)
     Store(key, value);
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value)
+{
+    if (!IsUtf8(value)) {
+        Log::Warning("Preferences: SetString(" + std::string(key) + ") ignores text that is not UTF-8");
+        return;
+    }
+    Store(key, std::string(value));
+}
 
 int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue)
 {

@@ -5,7 +5,8 @@
 // ".damaged" and a time stamp), reported as an error, and the game starts with empty preferences.
 // The file is {"format": 1, "values": {key: {"type": "int"|"float"|"string", "value": ...}}};
 // the values sit in their own object so that no key can collide with "format". A float that is
-// not finite cannot be stored in JSON and is refused with a warning. Main thread only.
+// not finite, and a key or text that is not UTF-8, cannot be stored in JSON and are refused with a
+// warning. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -28,11 +28,11 @@ public:
     // A path with a ".." segment, a leading "/" or a backslash is refused with a warning (null).
     static std::optional<std::string> LoadText(std::string_view path);
 
+    // A template without a build function is refused with a warning.
     static void RegisterTemplate(std::string path, Template resourceTemplate);
     static void UnregisterTemplate(std::string_view path);
     // The registered template, or null. The pointer stays valid until that path is registered
-    // again or unregistered, or the templates are cleared. A template without a build function
-    // is refused with a warning.
+    // again or unregistered, or the templates are cleared.
     static const Template* LoadTemplate(std::string_view path);
     static void ClearTemplates();
 };

@@ -7,7 +7,6 @@
 #include "platform/engine/TypeName.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <type_traits>
 #include <typeinfo>

@@ -55,6 +55,7 @@ struct State {
     Scene* building { nullptr };
     std::vector<Request> requests;
     int asyncLoadFrames { 3 };
+    int unloading { 0 }; // scenes are being emptied and let go: none may be loaded at once
     CallbackList<Scene*, Scene*> activeSceneChanged { "SceneManager.ActiveSceneChanged" };
     CallbackList<Scene*, LoadSceneMode> sceneLoaded { "SceneManager.SceneLoaded" };
     CallbackList<Scene*> sceneUnloaded { "SceneManager.SceneUnloaded" };
@@ -85,6 +86,16 @@ bool IsLoadedScene(const Scene* scene)
 }
 
 void ActivateLoad(int buildIndex, LoadSceneMode mode);
+
+// Marks the time in which scenes are emptied and deleted: a load carried out at once from a hook or
+// callback meanwhile would delete the scenes being walked.
+class UnloadingScope {
+public:
+    UnloadingScope() { ++S().unloading; }
+    ~UnloadingScope() { --S().unloading; }
+    UnloadingScope(const UnloadingScope&) = delete;
+    UnloadingScope& operator=(const UnloadingScope&) = delete;
+};
 
 void RemoveLoaded(Scene* scene)
 {
@@ -281,6 +292,10 @@ bool SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode)
         Log::Error("Scene '" + std::string(name) + "' cannot be loaded while the builder of '" + s.building->name() + "' runs.");
         return false;
     }
+    if (s.unloading > 0) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be loaded at once while scenes are being unloaded; use SceneManager::LoadScene.");
+        return false;
+    }
     ActivateLoad(buildIndex, mode);
     return true;
 }
@@ -324,30 +339,35 @@ void ActivateLoad(int buildIndex, LoadSceneMode mode)
         return; // the build list was reset meanwhile
     BuildEntry entry = s.build[static_cast<size_t>(buildIndex)];
 
-    // 1. A single load first destroys what the old scenes hold.
-    std::vector<Scene*> old;
-    if (mode == LoadSceneMode::Single) {
-        for (const auto& scene : s.loaded)
-            old.push_back(scene.get());
-        for (auto it = old.rbegin(); it != old.rend(); ++it)
-            Lifecycle::DestroySceneObjects(**it);
-        for (Scene* scene : old)
-            SceneFactory::SetLoaded(*scene, false);
-    }
+    Scene* scene = nullptr;
+    Handle<Scene> sceneHandle;
+    {
+        UnloadingScope unloading;
+        // 1. A single load first destroys what the old scenes hold.
+        std::vector<Scene*> old;
+        if (mode == LoadSceneMode::Single) {
+            for (const auto& loaded : s.loaded)
+                old.push_back(loaded.get());
+            for (auto it = old.rbegin(); it != old.rend(); ++it)
+                Lifecycle::DestroySceneObjects(**it);
+            for (Scene* gone : old)
+                SceneFactory::SetLoaded(*gone, false);
+        }
 
-    // 2. The new scene; a single load makes it active and lets the old scenes go.
-    std::unique_ptr<Scene> made(SceneFactory::Make(entry.name, buildIndex, false, false));
-    Scene* scene = made.get();
-    s.loaded.push_back(std::move(made));
-    Handle<Scene> sceneHandle(scene);
-    if (mode == LoadSceneMode::Single) {
-        Scene* previous = s.active;
-        s.active = scene;
-        s.activeSceneChanged.Invoke(previous, scene);
-        for (Scene* gone : old) {
-            s.sceneUnloaded.Invoke(gone);
-            Lifecycle::DestroySceneObjects(*gone); // anything the callbacks put there
-            RemoveLoaded(gone);
+        // 2. The new scene; a single load makes it active and lets the old scenes go.
+        std::unique_ptr<Scene> made(SceneFactory::Make(entry.name, buildIndex, false, false));
+        scene = made.get();
+        s.loaded.push_back(std::move(made));
+        sceneHandle = Handle<Scene>(scene);
+        if (mode == LoadSceneMode::Single) {
+            Scene* previous = s.active;
+            s.active = scene;
+            s.activeSceneChanged.Invoke(previous, scene);
+            for (Scene* gone : old) {
+                s.sceneUnloaded.Invoke(gone);
+                Lifecycle::DestroySceneObjects(*gone); // anything the callbacks put there
+                RemoveLoaded(gone);
+            }
         }
     }
 
@@ -387,6 +407,7 @@ void CarryOutUnload(Scene* scene)
         Log::Error("UnloadSceneAsync: '" + scene->name() + "' is the last loaded scene and cannot be unloaded.");
         return;
     }
+    UnloadingScope unloading;
     Lifecycle::DestroySceneObjects(*scene);
     SceneFactory::SetLoaded(*scene, false);
     if (s.active == scene) {

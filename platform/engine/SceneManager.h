@@ -76,8 +76,9 @@ public:
     // persistent scene, a scene that is not loaded, or the last loaded scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     // Activates the scene at once, as above, without waiting for phase 8 or earlier requests
-    // (start-up, tools). Refused (false, error log) for a name not in the build and while a
-    // scene builder runs.
+    // (start-up, tools). Refused (false, error log) for a name not in the build, while a scene
+    // builder runs, and while old scenes are being unloaded (from the hooks and callbacks that
+    // this runs): LoadScene is the way there.
     static bool LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // True while a load or unload waits or runs.
     static bool IsLoading();

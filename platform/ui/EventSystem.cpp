@@ -62,10 +62,16 @@ void EventSystem::OnFrame()
     }
 }
 
+// A handler may destroy this system at once: the event runs on a copy of the pointer data, kept
+// only while the system lives.
 void EventSystem::PointerDown(Engine::Vector2 point)
 {
-    _eventData.position = point;
-    ExecuteEvents::Press(RaycastObject(point), _eventData);
+    Engine::ObjectId self = GetObjectId();
+    PointerEventData eventData = _eventData;
+    eventData.position = point;
+    ExecuteEvents::Press(RaycastObject(point), eventData);
+    if (Engine::ObjectRegistry::IsAlive(self))
+        _eventData = eventData;
 }
 
 void EventSystem::PointerUp(Engine::Vector2 point)
@@ -73,7 +79,11 @@ void EventSystem::PointerUp(Engine::Vector2 point)
     _eventData.position = point;
     if (!_eventData.pointerPress)
         return;
-    ExecuteEvents::Release(RaycastObject(point), _eventData);
+    Engine::ObjectId self = GetObjectId();
+    PointerEventData eventData = _eventData;
+    ExecuteEvents::Release(RaycastObject(point), eventData);
+    if (Engine::ObjectRegistry::IsAlive(self))
+        _eventData = eventData;
 }
 
 } // namespace UI

@@ -1,9 +1,10 @@
 #pragma once
 // EventSystem: turns this frame's pointer events into pointer down, up and click events on the
-// UI. In its frame hook the current event system lays out the canvases and, for each pointer
-// down, finds the topmost raycast-target graphic under the point among the enabled raycasters'
+// UI. In its frame hook the current event system, for each pointer down, lays out the canvases,
+// finds the topmost raycast-target graphic under the point among the enabled raycasters'
 // canvases (see RaycastHit) and presses it (see ExecuteEvents); a pointer up releases the press
-// and clicks when the release lands on the same click handler. A tap spans two frames (the input
+// and clicks when the release lands on the same click handler. A frame without pointer events
+// does nothing. A tap spans two frames (the input
 // takes the up a frame after the down), so the press is kept, as a handle, between frames.
 //
 // One is current: the first enabled; when it is disabled, the next enabled one takes over.

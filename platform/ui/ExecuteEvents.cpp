@@ -20,10 +20,10 @@ void ExecuteEvents::Press(Engine::SceneObject* hit, PointerEventData& eventData)
     eventData.pressPosition = eventData.position;
     eventData.pointerCurrentRaycast = hit;
     eventData.pointerPress = nullptr;
-    Engine::SceneObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& handler) { handler.OnPointerDown(eventData); });
-    if (!pressed)
-        pressed = GetEventHandler<IPointerClickHandler>(hit);
+    // Chosen before the down handlers run, and held as a handle: they may destroy the objects.
+    Engine::SceneObject* down = GetEventHandler<IPointerDownHandler>(hit);
+    Engine::Handle<Engine::SceneObject> pressed(down ? down : GetEventHandler<IPointerClickHandler>(hit));
+    Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& handler) { handler.OnPointerDown(eventData); });
     eventData.pointerPress = pressed;
 }
 

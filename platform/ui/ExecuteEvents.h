@@ -41,7 +41,8 @@ public:
     // Calls call(handler) for every handler on the object; answers whether there was one.
     template <class Handler, class Call>
     static bool Execute(Engine::SceneObject* object, Call&& call);
-    // Execute on GetEventHandler(object); answers the object that handled it, or null.
+    // Execute on GetEventHandler(object); answers the object that handled it, or null (also when
+    // a handler destroyed it).
     template <class Handler, class Call>
     static Engine::SceneObject* ExecuteHierarchy(Engine::SceneObject* object, Call&& call);
 
@@ -101,10 +102,10 @@ bool ExecuteEvents::Execute(Engine::SceneObject* object, Call&& call)
 template <class Handler, class Call>
 Engine::SceneObject* ExecuteEvents::ExecuteHierarchy(Engine::SceneObject* object, Call&& call)
 {
-    Engine::SceneObject* target = GetEventHandler<Handler>(object);
+    Engine::Handle<Engine::SceneObject> target(GetEventHandler<Handler>(object));
     if (target)
-        Execute<Handler>(target, call);
-    return target;
+        Execute<Handler>(target.Get(), call);
+    return target.Get();
 }
 
 } // namespace UI

@@ -154,6 +154,24 @@ TEST_F(DoSmoothInstructionTest, VectorMovesInAStraightLineAtDistanceOverDuration
     EXPECT_EQ(reported.back(), Engine::Vector3(4, 5, 6));
 }
 
+// A complete action that adds another one must not break the run of the list: the added one
+// waits (it is not called by this completion).
+TEST_F(DoSmoothInstructionTest, ACompleteActionThatAddsAnotherIsSafe)
+{
+    auto smooth = std::make_shared<DoSmoothInstruction>(0.0f, 1.0f, 0.0f, FloatChange());
+    std::vector<std::string> events;
+    smooth->OnComplete(QEV::Delegate<void()>([&events, raw = smooth.get()] {
+        events.push_back("first");
+        for (int i = 0; i < 8; ++i)
+            raw->OnComplete(QEV::Delegate<void()>([&events] { events.push_back("added"); }));
+    }));
+    smooth->OnComplete(QEV::Delegate<void()>([&events] { events.push_back("second"); }));
+    Engine::Time::Advance(kDt);
+    EXPECT_FALSE(smooth->MoveNext());
+    EXPECT_EQ(events, (std::vector<std::string> { "first", "second" }));
+    EXPECT_EQ(smooth->complete.size(), 10u);
+}
+
 TEST_F(DoSmoothInstructionTest, RunsOnTheRoutineHostOncePerFrameAndCompletesInOrder)
 {
     Tick(kDt); // the first step, inside Start, moves by this frame's time

@@ -55,6 +55,26 @@ public:
     void OnFrame() override { throw std::logic_error("frame failed"); }
 };
 
+// Destroys its own object (or only itself) at once, then throws.
+class DestroysSelfThenThrows final : public Engine::Component {
+public:
+    explicit DestroysSelfThenThrows(bool wholeObject)
+        : _wholeObject(wholeObject)
+    {
+    }
+    void OnFrame() override
+    {
+        if (_wholeObject)
+            Engine::DestroyImmediate(GetSceneObject());
+        else
+            Engine::DestroyImmediate(this);
+        throw std::runtime_error("gone");
+    }
+
+private:
+    bool _wholeObject;
+};
+
 class Widget final : public Engine::Component {
 public:
     static constexpr bool RequiresRectTransform = true;
@@ -179,6 +199,36 @@ TEST_F(ObjectLifecycleTest, DeactivationStopsTheRoutinesOfEveryComponentBelow)
     EXPECT_EQ(log.Count("A routine cannot be started on 'Child'", Engine::LogLevel::Error), 1u);
 }
 
+TEST_F(ObjectLifecycleTest, AComponentDestroyedAtOnceByAnActivationHookSkipsNoSibling)
+{
+    // The hooks of one component destroy a component of the same object at once: the others
+    // are still created and enabled, in order.
+    enum class Victim { Itself, AnEarlierOne };
+    for (Victim victim : { Victim::Itself, Victim::AnEarlierOne }) {
+        SCOPED_TRACE(victim == Victim::Itself ? "itself" : "an earlier one");
+        SceneObject* object = SceneObject::Create("A");
+        object->SetActive(false);
+        HookRecorder* first = Record(object, "first");
+        HookRecorder* second = Record(object, "second");
+        Record(object, "third");
+        Record(object, "fourth");
+        Engine::Handle<HookRecorder> target(victim == Victim::Itself ? second : first);
+        second->onHook = [target](std::string_view hook) {
+            if (hook == "OnCreate")
+                Engine::DestroyImmediate(target.Get());
+        };
+        object->SetActive(true);
+        Lines expected = victim == Victim::Itself
+            ? Lines { "first:OnCreate", "first:OnEnable", "second:OnCreate", "second:OnDestroy", "third:OnCreate", "third:OnEnable",
+                  "fourth:OnCreate", "fourth:OnEnable" }
+            : Lines { "first:OnCreate", "first:OnEnable", "second:OnCreate", "first:OnDisable", "first:OnDestroy", "second:OnEnable",
+                  "third:OnCreate", "third:OnEnable", "fourth:OnCreate", "fourth:OnEnable" };
+        EXPECT_EQ(Take(), expected);
+        Engine::DestroyImmediate(object);
+        Take();
+    }
+}
+
 // ---- Start and frame hooks ------------------------------------------------------------------
 
 TEST_F(ObjectLifecycleTest, StartRunsOnceBeforeTheFirstFrameHook)
@@ -257,6 +307,26 @@ TEST_F(ObjectLifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun)
     Tick();
     EXPECT_EQ(log.Count("logic_error: frame failed (in OnFrame of Thrower on 'Broken')", Engine::LogLevel::Exception), 1u);
     EXPECT_EQ(Take(), (Lines { "Broken:OnStart", "Broken:OnFrame", "Broken:OnLateFrame", "Broken:OnGUI", "Broken:OnPostRender" }));
+}
+
+TEST_F(ObjectLifecycleTest, AHookThatDestroysItsComponentAtOnceAndThrowsIsLogged)
+{
+    for (bool wholeObject : { true, false }) {
+        SCOPED_TRACE(wholeObject ? "whole object" : "component only");
+        log.Clear();
+        SceneObject* object = SceneObject::Create("Doomed");
+        Engine::Handle<DestroysSelfThenThrows> component(object->AddComponent<DestroysSelfThenThrows>(wholeObject));
+        Record(object, {}, HookRecorder::FrameHooks::Record);
+        Take();
+        Tick();
+        EXPECT_FALSE(component);
+        EXPECT_EQ(log.Count("runtime_error: gone (in OnFrame of DestroysSelfThenThrows, which the hook destroyed)", Engine::LogLevel::Exception), 1u);
+        Lines expected = wholeObject ? Lines { "Doomed:OnStart", "Doomed:OnDisable", "Doomed:OnDestroy" }
+                                     : Lines { "Doomed:OnStart", "Doomed:OnFrame", "Doomed:OnLateFrame", "Doomed:OnGUI", "Doomed:OnPostRender" };
+        EXPECT_EQ(Take(), expected);
+        if (!wholeObject)
+            Engine::DestroyImmediate(object);
+    }
 }
 
 // ---- Instantiate ----------------------------------------------------------------------------
@@ -469,6 +539,24 @@ TEST_F(ObjectLifecycleTest, ApplicationEventsReachEveryLiveComponent)
     EXPECT_EQ(Take(), (Lines { "Active:OnApplicationPause(true)", "Disabled:OnApplicationPause(true)", "Active:OnApplicationFocus(false)",
                           "Disabled:OnApplicationFocus(false)", "Active:OnQuit", "Disabled:OnQuit" }));
     EXPECT_TRUE(Engine::Application::QuitRequested());
+}
+
+TEST_F(ObjectLifecycleTest, ApplicationEventsSkipComponentsWhoseDestructionWasRequested)
+{
+    SceneObject* doomed = SceneObject::Create("Doomed");
+    Record(doomed);
+    SceneObject* child = Child(doomed, "DoomedChild");
+    Record(child);
+    SceneObject* kept = SceneObject::Create("Kept");
+    Record(kept);
+    HookRecorder* gone = Record(kept, "GoneComponent");
+    Take();
+
+    Engine::Destroy(doomed);
+    Engine::Destroy(gone);
+    Engine::ApplicationPause(true);
+    Engine::Quit();
+    EXPECT_EQ(Take(), (Lines { "Kept:OnApplicationPause(true)", "Kept:OnQuit" }));
 }
 
 // ---- Lookups --------------------------------------------------------------------------------

@@ -265,6 +265,26 @@ TEST_F(PreferencesTest, ValueThatJsonCannotHoldIsRefused)
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
 }
 
+TEST_F(PreferencesTest, TextThatJsonCannotHoldIsRefusedAndSavingGoesOn)
+{
+    Preferences::SetString("name", "Ann");
+    LogCapture capture;
+    Preferences::SetString("name", "\xFF\xFE"); // not UTF-8
+    Preferences::SetString("cut", "\xE2\x96"); // a character cut in half
+    Preferences::SetInt("\xC3", 1); // a key cut in half
+    EXPECT_EQ(capture.Count("Preferences: SetString(", LogLevel::Warning), 2u);
+    EXPECT_EQ(capture.Count("Preferences: a key that is not UTF-8 text is ignored", LogLevel::Warning), 1u);
+    EXPECT_EQ(Preferences::GetString("name"), "Ann");
+    EXPECT_FALSE(Preferences::HasKey("cut"));
+    EXPECT_FALSE(Preferences::HasKey("\xC3"));
+
+    Preferences::SetInt("money", 9);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetString("name"), "Ann");
+    EXPECT_EQ(Preferences::GetInt("money"), 9);
+}
+
 TEST_F(PreferencesTest, ResetEmptiesMemoryButLeavesTheFile)
 {
     Preferences::SetInt("number_game", 4);

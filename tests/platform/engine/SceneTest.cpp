@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,23 @@ TEST_F(SceneTest, AnAsyncLoadRisesToNineTenthsThenCompletes)
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
 }
 
+TEST_F(SceneTest, ACompletionCallbackThatThrowsIsLoggedAndTheOthersStillRun)
+{
+    RegisterRecorded("Menu");
+    RegisterRecorded("Ride");
+    auto first = SceneManager::LoadSceneAsync("Menu");
+    auto second = SceneManager::LoadSceneAsync("Ride", LoadSceneMode::Additive);
+    auto calls = std::make_shared<Lines>();
+    first->OnCompleted([](Engine::AsyncOperation&) { throw std::runtime_error("no menu"); });
+    first->OnCompleted([calls](Engine::AsyncOperation&) { calls->push_back("first"); });
+    second->OnCompleted([calls](Engine::AsyncOperation&) { calls->push_back("second"); });
+    RunFor(0.1f);
+    EXPECT_EQ(*calls, (Lines { "first", "second" }));
+    EXPECT_EQ(log.Count("AsyncOperation: a completion callback threw: no menu", Engine::LogLevel::Exception), 1u);
+    EXPECT_FALSE(SceneManager::IsLoading());
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+}
+
 TEST_F(SceneTest, AnAsyncLoadStallsAtNineTenthsWhileActivationIsNotAllowed)
 {
     RegisterRecorded("Menu");
@@ -275,6 +293,57 @@ TEST_F(SceneTest, ResetForgetsScenesAndDestroysEveryObject)
     EXPECT_EQ(SceneManager::SceneCountInBuild(), 0);
     EXPECT_EQ(SceneManager::GetPersistentScene()->RootCount(), 0u);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled");
+}
+
+TEST_F(SceneTest, ALoadAtOnceIsRefusedWhileOldScenesAreBeingUnloaded)
+{
+    // Carried out at once there, the load would delete the scenes being emptied.
+    struct LoadsOnDestroy final : Engine::Component {
+        void OnDestroy() override { SceneManager::LoadSceneNow("Ride"); }
+    };
+    enum class From { OldObjectsOnDestroy, ActiveSceneChanged, SceneUnloaded, UnloadSceneAsync };
+    struct Case {
+        From from;
+        size_t refusals;
+    };
+    const Case cases[] = {
+        { From::OldObjectsOnDestroy, 1 },
+        { From::ActiveSceneChanged, 1 },
+        { From::SceneUnloaded, 1 },
+        { From::UnloadSceneAsync, 2 }, // the object's OnDestroy and SceneUnloaded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from));
+        Engine::Reset();
+        log.Clear();
+        SceneManager::RegisterScene("Menu", [](Scene&) { SceneObject::Create("MenuObject"); });
+        SceneManager::RegisterScene("Ride", [](Scene&) { SceneObject::Create("RideObject"); });
+        auto loadNow = [](auto&&...) { SceneManager::LoadSceneNow("Ride"); };
+        if (c.from == From::OldObjectsOnDestroy)
+            SceneObject::Create("Old")->AddComponent<LoadsOnDestroy>();
+        if (c.from == From::ActiveSceneChanged)
+            SceneManager::ActiveSceneChanged().Add(loadNow);
+        if (c.from == From::SceneUnloaded || c.from == From::UnloadSceneAsync)
+            SceneManager::SceneUnloaded().Add(loadNow);
+
+        if (c.from == From::UnloadSceneAsync) {
+            Scene* extra = SceneManager::CreateScene("Extra");
+            SceneObject::Create("Doomed", Engine::TransformKind::Plain, extra)->AddComponent<LoadsOnDestroy>();
+            ASSERT_NE(SceneManager::UnloadSceneAsync(extra), nullptr);
+            Tick();
+            EXPECT_EQ(SceneManager::GetSceneByName("Extra"), nullptr);
+            EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled");
+        } else {
+            SceneManager::LoadScene("Menu");
+            Tick();
+            EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
+            EXPECT_EQ(SceneManager::SceneCount(), 1);
+        }
+        EXPECT_EQ(log.Count("Scene 'Ride' cannot be loaded at once while scenes are being unloaded; use SceneManager::LoadScene.",
+                      Engine::LogLevel::Error),
+            c.refusals);
+        EXPECT_EQ(SceneManager::GetSceneByName("Ride"), nullptr);
+    }
 }
 
 } // namespace

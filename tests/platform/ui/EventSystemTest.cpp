@@ -1,4 +1,5 @@
 // Pointer events through the event system: hit tests, press and release, draw order.
+#include "platform/engine/Objects.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -11,6 +12,12 @@ namespace {
 
 using Engine::Rect;
 using Engine::Vector2;
+
+// Destroys its own object at once when pressed.
+class DestroyOnPointerDown : public Engine::Component, public UI::IPointerDownHandler {
+public:
+    void OnPointerDown(UI::PointerEventData&) override { Engine::DestroyImmediate(GetSceneObject()); }
+};
 
 TEST_F(UiTest, PointerDownThenUpOverAButtonClicksItOnTheReleaseFrame)
 {
@@ -187,6 +194,61 @@ TEST_F(UiTest, OnlyTheCurrentEventSystemDeliversAndTheNextTakesOver)
     EXPECT_EQ(UI::EventSystem::current(), second);
     Tap({ 50, 50 });
     EXPECT_EQ(*clicks, 2);
+}
+
+TEST_F(UiTest, AClickListenerThatDestroysItsButtonAtOnceEndsTheClickThere)
+{
+    Engine::RectTransform* canvas = MakeCanvas("Canvas");
+    auto clicks = std::make_shared<int>(0);
+    auto later = std::make_shared<int>(0);
+    UI::Button* button = MakeButton("Button", canvas, { 0, 0, 100, 100 }, clicks);
+    Engine::Handle<UI::Button> handle(button);
+    button->onClick.AddListener([object = button->GetSceneObject()] { Engine::DestroyImmediate(object); });
+    button->onClick.AddListener([later] { ++*later; });
+    auto otherClicks = std::make_shared<int>(0);
+    MakeButton("Other", canvas, { 200, 0, 100, 100 }, otherClicks);
+
+    Tap({ 50, 50 });
+    EXPECT_EQ(*clicks, 1) << "the listeners before it ran";
+    EXPECT_EQ(*later, 0) << "the listeners after it died with the button";
+    EXPECT_FALSE(handle);
+    Tap({ 250, 50 });
+    EXPECT_EQ(*otherClicks, 1);
+}
+
+TEST_F(UiTest, APressHandlerThatDestroysItsObjectAtOnceLeavesNoPress)
+{
+    Engine::RectTransform* canvas = MakeCanvas("Canvas");
+    auto clicks = std::make_shared<int>(0);
+    UI::Button* button = MakeButton("Button", canvas, { 0, 0, 100, 100 }, clicks);
+    Engine::SceneObject* trap = MakeRect("Trap", button->GetTransform(), { 0, 0, 100, 100 })->GetSceneObject();
+    trap->AddComponent<UI::Image>();
+    trap->AddComponent<DestroyOnPointerDown>();
+    Engine::Handle<Engine::SceneObject> trapHandle(trap);
+
+    Engine::Input::QueuePointerDown(50, 50);
+    Engine::Input::QueuePointerUp(50, 50);
+    Tick();
+    EXPECT_FALSE(trapHandle);
+    EXPECT_FALSE(UI::EventSystem::current()->IsPressing()) << "the press went to the object that is gone";
+    Tick();
+    EXPECT_EQ(*clicks, 0);
+    Tap({ 50, 50 });
+    EXPECT_EQ(*clicks, 1) << "with the trap gone the button takes the tap";
+}
+
+TEST_F(UiTest, AClickListenerMayDestroyTheEventSystemAtOnce)
+{
+    Engine::RectTransform* canvas = MakeCanvas("Canvas");
+    auto clicks = std::make_shared<int>(0);
+    UI::Button* button = MakeButton("Button", canvas, { 0, 0, 100, 100 }, clicks);
+    button->onClick.AddListener([] { Engine::DestroyImmediate(UI::EventSystem::current()->GetSceneObject()); });
+
+    Tap({ 50, 50 });
+    EXPECT_EQ(*clicks, 1);
+    EXPECT_EQ(UI::EventSystem::current(), nullptr);
+    Tap({ 50, 50 });
+    EXPECT_EQ(*clicks, 1) << "no event system, no clicks";
 }
 
 } // namespace
