@@ -60,6 +60,18 @@ void RunPhase(FramePhase phase, F&& run)
     }
 }
 
+// Application events walk the live components; a frame or a reset from inside one of their
+// hooks would change the lists under the walk, so both are refused while one runs.
+int applicationEventDepth = 0;
+
+class ApplicationEventScope {
+public:
+    ApplicationEventScope() { ++applicationEventDepth; }
+    ~ApplicationEventScope() { --applicationEventDepth; }
+    ApplicationEventScope(const ApplicationEventScope&) = delete;
+    ApplicationEventScope& operator=(const ApplicationEventScope&) = delete;
+};
+
 } // namespace
 
 // ---- Frames ---------------------------------------------------------------------------------
@@ -68,6 +80,10 @@ void Tick(float dt)
 {
     if (FrameLoop::Phase() != FramePhase::Idle) {
         Log::Error("Engine::Tick: a frame is already running; a frame cannot be started from inside one.");
+        return;
+    }
+    if (applicationEventDepth > 0) {
+        Log::Error("Engine::Tick: a frame cannot be started from an application pause, focus or quit hook.");
         return;
     }
     RunPhase(FramePhase::Time, [dt] { Time::Advance(dt); });
@@ -140,6 +156,7 @@ bool LoadFirstScene(std::string_view name)
 
 void ApplicationPause(bool paused)
 {
+    ApplicationEventScope scope;
     FrameLoop::ForEachLive([paused](Component& component) {
         Lifecycle::Call(component, "OnApplicationPause", [&] { component.OnApplicationPause(paused); });
     });
@@ -147,6 +164,7 @@ void ApplicationPause(bool paused)
 
 void ApplicationFocus(bool focused)
 {
+    ApplicationEventScope scope;
     FrameLoop::ForEachLive([focused](Component& component) {
         Lifecycle::Call(component, "OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
     });
@@ -154,9 +172,12 @@ void ApplicationFocus(bool focused)
 
 void Quit()
 {
-    FrameLoop::ForEachLive([](Component& component) {
-        Lifecycle::Call(component, "OnQuit", [&] { component.OnQuit(); });
-    });
+    {
+        ApplicationEventScope scope;
+        FrameLoop::ForEachLive([](Component& component) {
+            Lifecycle::Call(component, "OnQuit", [&] { component.OnQuit(); });
+        });
+    }
     Preferences::Save();
     Application::Quit();
 }
@@ -167,6 +188,10 @@ void Reset()
 {
     if (FrameLoop::Phase() != FramePhase::Idle) {
         Log::Error("Engine::Reset: cannot reset from inside a frame.");
+        return;
+    }
+    if (applicationEventDepth > 0) {
+        Log::Error("Engine::Reset: cannot reset from an application pause, focus or quit hook.");
         return;
     }
     SceneManager::Reset(); // destroys every object, hooks included

@@ -32,6 +32,8 @@ struct PreferencesState {
     std::map<std::string, Value, std::less<>> values;
     bool dirty { false };
     int saveCount { 0 };
+    // A damaged file that could not be moved aside: saving would overwrite it, so it waits.
+    std::string keptDamagedFile;
 };
 
 PreferencesState& State()
@@ -223,9 +225,15 @@ void MoveAside(const std::string& path)
     for (int suffix = 1; std::filesystem::exists(target, error) && suffix < 1000; ++suffix) {
         target = path + ".damaged-" + UtcStamp() + "-" + std::to_string(suffix);
     }
-    std::filesystem::rename(path, target, error);
+    // A rename over an existing file would replace an older damaged file.
+    if (std::filesystem::exists(target, error))
+        error = std::make_error_code(std::errc::file_exists);
+    else
+        std::filesystem::rename(path, target, error);
     if (error) {
-        Log::Error("Preferences: damaged file " + path + " could not be moved aside: " + error.message());
+        Log::Error("Preferences: damaged file " + path + " could not be moved aside: " + error.message()
+            + "; it is kept and nothing is saved over it");
+        State().keptDamagedFile = path;
         return;
     }
     Log::Error("Preferences: damaged file moved aside to " + target);
@@ -302,6 +310,10 @@ bool Preferences::Save()
         return true;
     }
     std::string path = FilePath();
+    if (path == state.keptDamagedFile) {
+        Log::Error("Preferences: not saving over the damaged file " + path);
+        return false;
+    }
     std::string temporary = path + ".tmp";
     std::string text = ToJson(state).dump(2);
     text.push_back('\n');
@@ -371,6 +383,7 @@ void Preferences::Reset()
     state.values.clear();
     state.dirty = false;
     state.saveCount = 0;
+    state.keptDamagedFile.clear();
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 // The ten phases of Engine::Tick, in order, as hooks, an animator, routines, a scene load and a
 // destruction see them.
 #include "platform/engine/Engine.h"
+#include "platform/engine/Objects.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -225,6 +226,27 @@ TEST_F(FrameOrderTest, TickFromInsideAFrameIsRefused)
     EXPECT_EQ(*phase, Engine::FramePhase::Frame);
     EXPECT_EQ(Engine::CurrentPhase(), Engine::FramePhase::Idle);
     EXPECT_EQ(log.Count("Engine::Tick: a frame is already running", Engine::LogLevel::Error), 1u);
+    EXPECT_EQ(Engine::Time::frameCount(), 1u);
+}
+
+TEST_F(FrameOrderTest, TickAndResetFromAnApplicationEventHookAreRefused)
+{
+    for (int i = 0; i < 3; ++i) {
+        SceneObject::Create("Object " + std::to_string(i))->AddComponent<HookRecorder>(hooks, "H")->onHook = [](std::string_view hook) {
+            if (hook == "OnApplicationPause(true)" || hook == "OnQuit") {
+                Engine::Tick(0.1f);
+                Engine::Reset();
+            }
+        };
+    }
+    Engine::ApplicationPause(true);
+    Engine::Quit();
+    EXPECT_EQ(Engine::Time::frameCount(), 0u);
+    EXPECT_EQ(log.Count("a frame cannot be started from an application pause, focus or quit hook", Engine::LogLevel::Error), 6u);
+    EXPECT_EQ(log.Count("cannot reset from an application pause, focus or quit hook", Engine::LogLevel::Error), 6u);
+    EXPECT_EQ(Engine::FindObjectsOfType<HookRecorder>().size(), 3u) << "nothing was reset under the walk";
+    // Outside the hooks both work again.
+    Tick();
     EXPECT_EQ(Engine::Time::frameCount(), 1u);
 }
 

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -198,6 +200,37 @@ TEST_F(PreferencesTest, SecondDamagedFileDoesNotReplaceTheFirst)
     std::vector<std::string> contents { Read(folder / names[0]), Read(folder / names[1]) };
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string> { "first", "second" }));
+}
+
+TEST_F(PreferencesTest, DamagedFileThatCannotBeMovedAsideIsNeverSavedOver)
+{
+    // Every name it could be moved to is taken (for this second and the next two).
+    fs::path folder = _base / "persistent";
+    auto stamp = [](std::chrono::system_clock::time_point when) {
+        std::time_t time = std::chrono::system_clock::to_time_t(when);
+        std::tm parts {};
+        ::gmtime_r(&time, &parts);
+        char text[32] {};
+        std::strftime(text, sizeof(text), "%Y%m%dT%H%M%S", &parts);
+        return std::string(text);
+    };
+    auto now = std::chrono::system_clock::now();
+    for (int second = 0; second < 3; ++second) {
+        std::string name = "preferences.json.damaged-" + stamp(now + std::chrono::seconds(second));
+        std::ofstream(folder / name) << "older";
+        for (int suffix = 1; suffix < 1000; ++suffix)
+            std::ofstream(folder / (name + "-" + std::to_string(suffix))) << "older";
+    }
+    std::ofstream(folder / "preferences.json") << "damaged";
+    LogCapture log;
+    Preferences::Load();
+    EXPECT_EQ(log.Count("could not be moved aside", LogLevel::Error), 1u);
+
+    Preferences::SetInt("money", 5);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Read(folder / "preferences.json"), "damaged");
+    EXPECT_EQ(Preferences::GetInt("money"), 5) << "the values stay in memory";
+    EXPECT_EQ(Names(folder).size(), 3u * 1000u + 1u) << "no older damaged file was replaced";
 }
 
 TEST_F(PreferencesTest, MissingFileGivesEmptyPreferencesSilently)
