@@ -223,8 +223,13 @@ void InputField::Focus()
 {
     if (isFocused() || !IsInteractable())
         return;
-    if (InputField* previous = _focused.Get())
+    if (InputField* previous = _focused.Get()) {
+        // The previous field's end-of-edit listeners may destroy this one at once.
+        Engine::ObjectId self = GetObjectId();
         previous->DeactivateInputField();
+        if (!Engine::ObjectRegistry::IsAlive(self))
+            return;
+    }
     _focused = this;
 }
 

@@ -1,4 +1,5 @@
 // Typing into input fields: focus, filters by content type and validation, masking, removal.
+#include "platform/engine/Objects.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -77,6 +78,17 @@ TEST_F(InputFieldTest, TypingNeedsTheFocusWhichAClickGives)
     other->Focus();
     EXPECT_FALSE(field->isFocused()) << "one field has the focus";
     EXPECT_EQ(*ended, "abc");
+}
+
+TEST_F(InputFieldTest, AnEndOfEditListenerMayDestroyTheFieldTakingTheFocus)
+{
+    field->Focus();
+    Engine::SceneObject* otherObject = MakeRect("Other", field->GetTransform()->parent())->GetSceneObject();
+    auto* other = otherObject->AddComponent<UI::InputField>();
+    field->onEndEdit.AddListener([otherObject](std::string) { Engine::DestroyImmediate(otherObject); });
+    other->Focus();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(Engine::FindObjectOfType<UI::InputField>(), field) << "the other field is gone and nothing has the focus";
 }
 
 TEST_F(InputFieldTest, BackspaceRemovesWholeCharactersAndTheLimitCountsCharacters)
