@@ -8,6 +8,7 @@
 
 #include "core/services/ConstSettings.h"
 #include "core/utility/EnumNames.h"
+#include "platform/engine/TextCompare.h"
 
 namespace QEV {
 
@@ -86,7 +87,7 @@ void Read(const json& value, const std::string& field, Engine::KeyCode& out)
         Damaged(field, "must be a key name");
     auto name = value.get<std::string>();
     auto key = Engine::ParseKeyCode(name);
-    if (key == Engine::KeyCode::None && !EnumNames::EqualsIgnoringCase(name, Engine::KeyCodeName(Engine::KeyCode::None)))
+    if (key == Engine::KeyCode::None && !Engine::EqualsIgnoringCase(name, Engine::KeyCodeName(Engine::KeyCode::None)))
         Damaged(field, "has no key \"" + name + "\"");
     out = key;
 }

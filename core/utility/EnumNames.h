@@ -8,13 +8,14 @@
 //
 // EnumNames answers names, parses names, and lists the declared values. Everything is constexpr
 // data, so there is nothing to initialise or destroy.
-#include <cctype>
 #include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/engine/TextCompare.h"
 
 namespace QEV {
 
@@ -70,23 +71,12 @@ public:
     static bool TryParse(std::string_view text, E& out)
     {
         for (const auto& entry : EnumValues<E>::values) {
-            if (EqualsIgnoringCase(entry.name, text)) {
+            if (Engine::EqualsIgnoringCase(entry.name, text)) {
                 out = entry.value;
                 return true;
             }
         }
         return false;
-    }
-
-    static bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        }
-        return true;
     }
 };
 

@@ -1,9 +1,9 @@
 #include "platform/engine/Application.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextCompare.h"
 
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -105,15 +105,7 @@ const char* RuntimePlatformName(RuntimePlatform platform)
 bool ParseRuntimePlatform(std::string_view name, RuntimePlatform& out)
 {
     for (RuntimePlatform platform : { RuntimePlatform::Android, RuntimePlatform::IOS, RuntimePlatform::Editor, RuntimePlatform::Desktop }) {
-        std::string_view known = RuntimePlatformName(platform);
-        if (known.size() != name.size()) {
-            continue;
-        }
-        bool same = true;
-        for (size_t i = 0; i < name.size() && same; ++i) {
-            same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(known[i]));
-        }
-        if (same) {
+        if (EqualsIgnoringCase(name, RuntimePlatformName(platform))) {
             out = platform;
             return true;
         }

@@ -1,9 +1,9 @@
 #include "platform/engine/Input.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextCompare.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Engine {
 
@@ -44,26 +44,19 @@ constexpr KeyName KeyNames[] = {
 };
 static_assert(std::size(KeyNames) == static_cast<size_t>(KeyCode::Count), "every key has a name");
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 KeyCode ParseKeyCode(std::string_view name)
 {
     for (const KeyName& entry : KeyNames) {
-        if (SameIgnoringCase(name, entry.name)) {
+        if (EqualsIgnoringCase(name, entry.name)) {
             return entry.key;
         }
     }
-    if (SameIgnoringCase(name, "esc")) {
+    if (EqualsIgnoringCase(name, "esc")) {
         return KeyCode::Escape;
     }
-    if (SameIgnoringCase(name, "enter")) {
+    if (EqualsIgnoringCase(name, "enter")) {
         return KeyCode::Return;
     }
     return KeyCode::None;
