@@ -1,10 +1,5 @@
 #include "core/utility/Utils.h"
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeName.h"
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,7 +8,11 @@
 #include "core/logging/CatchedException.h"
 #include "core/utility/EditorBridge.h"
 #include "core/utility/Md5.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/TypeName.h"
 
 namespace QEV {
 

@@ -1,5 +1,6 @@
 #include "game/scenes/InitScene.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Game {
@@ -7,7 +8,7 @@ namespace Game {
 void BuildInitScene(Engine::Scene& scene)
 {
     // The camera of the first frame; the framework's own objects live on the service container.
-    Engine::SceneObject::Create("Main Camera", Engine::TransformKind::Plain, &scene);
+    Engine::SceneObject::Create("Main Camera", Engine::TransformKind::Plain, &scene)->AddComponent<Engine::Camera>();
 }
 
 } // namespace Game

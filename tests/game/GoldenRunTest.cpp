@@ -68,7 +68,7 @@ private:
 // The state hash of the golden run. A change of the engine's behaviour (frame order, hooks,
 // routines, tweens, random numbers) or of the golden scene below changes it: check that the
 // change is meant, then take the new value from the failure message.
-constexpr uint64_t kGoldenHash = 5415940454625943762ull;
+constexpr uint64_t kGoldenHash = 16586404321795475841ull;
 
 uint64_t GoldenRun(const Game::Options& options)
 {
