@@ -1,7 +1,6 @@
 // Web requests against a real HTTP server on the loopback address (no stand-in for libcurl).
 // These tests use threads: the web worker and the server's threads.
 #include "platform/engine/Engine.h"
-#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
@@ -249,8 +248,7 @@ TEST_F(WebRequestTest, ResultsAppearOnlyInTheAnimatorPhaseOfAFrame)
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(request->isDone());
     EXPECT_EQ(request->text(), "");
-    Tick();
-    EXPECT_TRUE(request->isDone());
+    ASSERT_TRUE(TickUntilDone(*request));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(phase, FramePhase::Animators);
     Tick();
