@@ -50,9 +50,9 @@ bool Sequence::IsSelfOrAncestor(const TweenObject& tween) const
     return false;
 }
 
-bool Sequence::LinksAlive() const
+bool Sequence::PartLinksAlive() const
 {
-    if (!TweenObject::LinksAlive())
+    if (!OwnLinkAlive())
         return false;
     for (const Part& part : _parts) {
         const TweenObject* tween = part.tween.IsNull() ? nullptr : Library::Find(part.tween);

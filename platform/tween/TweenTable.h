@@ -26,7 +26,8 @@ public:
     // Handles in creation order. May still hold dead handles and handles of tweens that joined
     // a sequence until Compact; callers skip those. Safe to index while it grows.
     const std::vector<TweenHandle>& Order() const { return _order; }
-    // Drops dead and nested handles from the order. Not during a walk over Order.
+    // Drops dead and nested handles from the order once a tween was removed (nested ones may
+    // wait until then). Not during a walk over Order.
     void Compact();
 
     void Reserve(size_t count);
@@ -45,6 +46,7 @@ private:
     std::vector<uint32_t> _free;
     std::vector<TweenHandle> _order;
     size_t _live { 0 };
+    bool _orderHasDead { false };
     uint32_t _lastGeneration { 0 };
 };
 
