@@ -302,10 +302,11 @@ void Library::Advance()
     BusyScope scope;
     s.advancing = true;
     // The length is taken first: tweens created during the pass wait for the next frame.
-    const size_t count = s.table.Order().size();
+    const std::vector<TweenHandle>& order = s.table.Order();
+    const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenObject* tween = Find(s.table.Order()[i]);
-        if (!tween || tween->IsNested() || !CheckLinks(*tween))
+        TweenObject* tween = s.table.Find(order[i]);
+        if (!tween || tween->IsNested() || (!tween->LinksAlive() && !CheckLinks(*tween)))
             continue;
         if (!tween->IsPlaying() || tween->IsComplete())
             continue;

@@ -212,10 +212,8 @@ void TweenObject::Call(const std::function<void()>& callback, const char* name)
     --_callbackDepth;
 }
 
-bool TweenObject::TargetAlive()
+bool TweenObject::KillForGoneTarget()
 {
-    if (OwnLinkAlive())
-        return true;
     TweenLog::Verbose("a tween's linked object is gone; the tween is killed");
     Library::KillTree(*this);
     return false;

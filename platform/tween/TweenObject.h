@@ -129,7 +129,7 @@ protected:
     void Call(const std::function<void()>& callback, const char* name);
     // Before touching the target: false, and the whole tween killed silently, when the linked
     // object is gone.
-    bool TargetAlive();
+    bool TargetAlive() { return OwnLinkAlive() || KillForGoneTarget(); }
     // A getter or setter threw (call inside the catch block): logs it and kills the whole tween
     // (its outermost sequence).
     void FailTarget(const char* what);
@@ -144,6 +144,8 @@ private:
     int64_t CompletedLoopsAt(double elapsed) const;
     // Remembers the loop that `elapsed` lies in, for the next render's fast path.
     void NoteLoop(double elapsed);
+    // Kills the whole tween silently; answers false.
+    bool KillForGoneTarget();
 
     TweenKind _kind;
     TweenHandle _handle {};
@@ -159,11 +161,6 @@ private:
     bool _recyclable { false };
     Engine::ObjectId _link {};
 
-    std::function<void()> _onStart;
-    std::function<void()> _onUpdate;
-    std::function<void()> _onStepComplete;
-    std::function<void()> _onComplete;
-    std::function<void()> _onKill;
     int _callbackDepth { 0 };
 
     double _clock { 0.0 };
@@ -180,6 +177,13 @@ private:
     int64_t _loopIndex { 0 };
     double _loopStart { 0.0 };
     double _loopEnd { 0.0 };
+
+    // Last: a frame reads the timing state above and seldom a callback.
+    std::function<void()> _onUpdate;
+    std::function<void()> _onStart;
+    std::function<void()> _onStepComplete;
+    std::function<void()> _onComplete;
+    std::function<void()> _onKill;
 };
 
 } // namespace Tween

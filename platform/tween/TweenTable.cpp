@@ -30,14 +30,6 @@ TweenHandle TweenTable::Insert(std::unique_ptr<TweenObject> tween)
     return handle;
 }
 
-TweenObject* TweenTable::Find(TweenHandle handle) const
-{
-    if (handle.IsNull() || handle.index >= _slots.size())
-        return nullptr;
-    const Slot& slot = _slots[handle.index];
-    return slot.generation == handle.generation ? slot.tween.get() : nullptr;
-}
-
 std::unique_ptr<TweenObject> TweenTable::Remove(TweenHandle handle)
 {
     if (!Find(handle))

@@ -19,7 +19,13 @@ public:
     // Stores the tween and appends it to the creation order.
     TweenHandle Insert(std::unique_ptr<TweenObject> tween);
     // The live tween of the handle, or null.
-    TweenObject* Find(TweenHandle handle) const;
+    TweenObject* Find(TweenHandle handle) const
+    {
+        if (handle.index >= _slots.size())
+            return nullptr;
+        const Slot& slot = _slots[handle.index];
+        return !handle.IsNull() && slot.generation == handle.generation ? slot.tween.get() : nullptr;
+    }
     // Takes the tween out; the handle (and every copy) reads as dead from now on.
     std::unique_ptr<TweenObject> Remove(TweenHandle handle);
 
