@@ -85,7 +85,7 @@ void Sequence::Walk(double from, double to, bool fresh, RenderMode mode)
                 continue;
             if (part.tween.IsNull()) {
                 if (mode == RenderMode::Normal)
-                    Call(part.callback, "Sequence callback");
+                    Call(part.callback, "Sequence");
             } else if (TweenObject* tween = Library::Find(part.tween)) {
                 tween->RenderTo(b - part.start, mode);
             }

@@ -207,7 +207,7 @@ void TweenObject::Call(const std::function<void()>& callback, const char* name)
     try {
         callback();
     } catch (...) {
-        TweenLog::Exception(std::string(name) + " callback threw " + Engine::CurrentExceptionText());
+        Engine::LogCurrentException("Tween: " + std::string(name) + " callback");
     }
     --_callbackDepth;
 }
@@ -221,7 +221,7 @@ bool TweenObject::KillForGoneTarget()
 
 void TweenObject::FailTarget(const char* what)
 {
-    TweenLog::Exception(std::string(what) + " threw " + Engine::CurrentExceptionText() + "; the tween is killed");
+    Engine::LogCurrentException("Tween: " + std::string(what) + " (the tween is killed)");
     Library::KillTree(*this);
 }
 
