@@ -51,7 +51,7 @@ public:
         bool ignoreTimeScale = true);
     // A tween of a value of a component (or of any engine object): getter and setter take the
     // target itself, resolved from its id at every call, so no pointer to it is kept. Member
-    // functions fit: Library::To(image, &Image::Alpha, &Image::SetAlpha, 0.0f, 0.5f).
+    // functions fit: Library::To(group, &CanvasGroup::alpha, &CanvasGroup::SetAlpha, 0.0f, 0.5f).
     template <class T>
     static TweenHandle To(T& target, std::type_identity_t<std::function<float(const T&)>> getter,
         std::type_identity_t<std::function<void(T&, float)>> setter, float endValue, float duration);
