@@ -25,12 +25,14 @@ void TweenDefaults::OnPause(bool paused)
 {
     if (paused) {
         // Only the tweens that were playing are stopped by the pause and played again after
-        // it; one that game code had paused before stays paused.
+        // it; one that game code had paused before stays paused. A pause while paused keeps the
+        // stored list and adds what started since, so one resume plays them all again.
         std::vector<Tween::TweenHandle> playing = Tween::Library::PlayingTweens();
         Tween::Library::PauseAll();
-        std::vector<Tween::TweenHandle> stopped;
+        std::vector<Tween::TweenHandle> stopped = paused_tweens.value_or(std::vector<Tween::TweenHandle> {});
         for (const auto& tween : Tween::Library::PausedTweens())
-            if (std::find(playing.begin(), playing.end(), tween) != playing.end())
+            if (std::find(playing.begin(), playing.end(), tween) != playing.end()
+                && std::find(stopped.begin(), stopped.end(), tween) == stopped.end())
                 stopped.push_back(tween);
         paused_tweens = std::move(stopped);
         return;

@@ -1,6 +1,7 @@
 #include "platform/tween/Library.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/IntervalTween.h"
 #include "platform/tween/LibraryAnimator.h"
@@ -218,13 +219,49 @@ SequenceHandle Library::Sequence()
     return SequenceHandle(sequence->Handle());
 }
 
+bool Library::AcceptsTarget(TweenTarget target, const char* operation)
+{
+    if (target.id.IsNull()) {
+        TweenLog::Error(std::string(operation) + " with a null target; no tween made");
+        return false;
+    }
+    if (!Engine::ObjectRegistry::IsAlive(target.id)) {
+        TweenLog::Warning(std::string(operation) + " on a target that is gone; no tween made");
+        return false;
+    }
+    return true;
+}
+
+TweenHandle Library::To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter,
+    float endValue, float duration)
+{
+    if (!AcceptsTarget(target, "To"))
+        return {};
+    return To(std::move(getter), std::move(setter), endValue, duration).SetLink(target.id);
+}
+
+TweenHandle Library::Value(TweenTarget target, float from, float to, float duration, std::function<void(float)> onValue)
+{
+    if (!AcceptsTarget(target, "Value"))
+        return {};
+    return Value(from, to, duration, std::move(onValue)).SetLink(target.id);
+}
+
+TweenHandle Library::DelayedCall(TweenTarget target, float seconds, std::function<void()> callback, bool ignoreTimeScale)
+{
+    if (!AcceptsTarget(target, "DelayedCall"))
+        return {};
+    return DelayedCall(seconds, std::move(callback), ignoreTimeScale).SetLink(target.id);
+}
+
 // ---- All tweens ------------------------------------------------------------------------------
 
 int Library::PauseAll()
 {
+    BusyScope scope; // tweens found with a dead link die here; the order stays put
     int paused = 0;
     for (TweenHandle handle : S().table.Order()) {
-        TweenObject* tween = Find(handle);
+        TweenObject* tween = FindLive(handle);
         if (tween && !tween->IsNested() && tween->IsPlaying()) {
             tween->SetPlaying(false);
             ++paused;
@@ -235,9 +272,10 @@ int Library::PauseAll()
 
 std::vector<TweenHandle> Library::PausedTweens()
 {
+    BusyScope scope; // tweens found with a dead link die here; the order stays put
     std::vector<TweenHandle> paused;
     for (TweenHandle handle : S().table.Order()) {
-        TweenObject* tween = Find(handle);
+        TweenObject* tween = FindLive(handle);
         if (tween && !tween->IsNested() && !tween->IsPlaying() && !tween->IsComplete())
             paused.push_back(handle);
     }
@@ -246,9 +284,10 @@ std::vector<TweenHandle> Library::PausedTweens()
 
 std::vector<TweenHandle> Library::PlayingTweens()
 {
+    BusyScope scope; // tweens found with a dead link die here; the order stays put
     std::vector<TweenHandle> playing;
     for (TweenHandle handle : S().table.Order()) {
-        TweenObject* tween = Find(handle);
+        TweenObject* tween = FindLive(handle);
         if (tween && !tween->IsNested() && tween->IsPlaying())
             playing.push_back(handle);
     }
@@ -262,7 +301,7 @@ void Library::KillAll()
     // Tweens made by OnKill callbacks during this call live on.
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenObject* tween = Find(order[i]);
+        TweenObject* tween = FindLive(order[i]);
         if (tween && !tween->IsNested())
             Kill(*tween, KillMode::WithCallbacks);
     }
@@ -270,9 +309,10 @@ void Library::KillAll()
 
 int Library::TotalActive()
 {
+    BusyScope scope; // tweens found with a dead link die here; the order stays put
     int count = 0;
     for (TweenHandle handle : S().table.Order()) {
-        const TweenObject* tween = Find(handle);
+        const TweenObject* tween = FindLive(handle);
         count += tween && !tween->IsNested();
     }
     return count;
@@ -280,9 +320,10 @@ int Library::TotalActive()
 
 int Library::TotalPlaying()
 {
+    BusyScope scope; // tweens found with a dead link die here; the order stays put
     int count = 0;
     for (TweenHandle handle : S().table.Order()) {
-        const TweenObject* tween = Find(handle);
+        const TweenObject* tween = FindLive(handle);
         count += tween && !tween->IsNested() && tween->IsPlaying();
     }
     return count;
@@ -302,10 +343,11 @@ void Library::Advance()
     BusyScope scope;
     s.advancing = true;
     // The length is taken first: tweens created during the pass wait for the next frame.
-    const size_t count = s.table.Order().size();
+    const std::vector<TweenHandle>& order = s.table.Order();
+    const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenObject* tween = Find(s.table.Order()[i]);
-        if (!tween || tween->IsNested() || !CheckLinks(*tween))
+        TweenObject* tween = s.table.Find(order[i]);
+        if (!tween || tween->IsNested() || (!tween->LinksAlive() && !CheckLinks(*tween)))
             continue;
         if (!tween->IsPlaying() || tween->IsComplete())
             continue;
@@ -376,9 +418,24 @@ TweenObject* Library::Find(TweenHandle handle)
     return S().table.Find(handle);
 }
 
-TweenObject* Library::FindFor(TweenHandle handle, const char* operation)
+TweenObject* Library::FindLive(TweenHandle handle)
 {
     TweenObject* tween = Find(handle);
+    if (!tween)
+        return nullptr;
+    TweenObject* root = tween;
+    while (TweenObject* parent = Find(root->Parent()))
+        root = parent;
+    if (root->LinksAlive())
+        return tween;
+    BusyScope scope;
+    CheckLinks(*root);
+    return nullptr;
+}
+
+TweenObject* Library::FindFor(TweenHandle handle, const char* operation)
+{
+    TweenObject* tween = FindLive(handle);
     const bool quiet = S().settings.useSafeMode && TweenLog::Behaviour() != LogBehaviour::Verbose;
     if (!tween && !quiet) {
         std::string text = std::string(operation) + " on a tween that is not active; ignored";

@@ -13,9 +13,11 @@
 #include "platform/tween/LibrarySettings.h"
 #include "platform/tween/SequenceHandle.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenTarget.h"
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Tween {
@@ -39,6 +41,20 @@ public:
     // Calls callback after the given seconds, by default in real time.
     static TweenHandle DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = true);
     static SequenceHandle Sequence();
+
+    // The same, made on a target: the tween links to it and dies with it (see TweenTarget). A
+    // null target, or one that is already gone, is refused with a log line (null handle).
+    static TweenHandle To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter,
+        float endValue, float duration);
+    static TweenHandle Value(TweenTarget target, float from, float to, float duration, std::function<void(float)> onValue);
+    static TweenHandle DelayedCall(TweenTarget target, float seconds, std::function<void()> callback,
+        bool ignoreTimeScale = true);
+    // A tween of a value of a component (or of any engine object): getter and setter take the
+    // target itself, resolved from its id at every call, so no pointer to it is kept. Member
+    // functions fit: Library::To(group, &CanvasGroup::alpha, &CanvasGroup::SetAlpha, 0.0f, 0.5f).
+    template <class T>
+    static TweenHandle To(T& target, std::type_identity_t<std::function<float(const T&)>> getter,
+        std::type_identity_t<std::function<void(T&, float)>> setter, float endValue, float duration);
 
     // All tweens (a tween inside a sequence counts with its sequence).
     // Pauses every playing tween; answers how many it paused.
@@ -78,6 +94,9 @@ private:
     };
 
     static TweenObject* Find(TweenHandle handle);
+    // Find, but a tween whose link (or that of its sequence or any part of it) is gone is killed
+    // silently here and answers null: handles read dead as soon as the object is gone.
+    static TweenObject* FindLive(TweenHandle handle);
     // Find for an operation named `operation`: a dead handle is reported as safe mode says.
     static TweenObject* FindFor(TweenHandle handle, const char* operation);
     static void Kill(TweenObject& tween, KillMode mode);
@@ -92,6 +111,32 @@ private:
     static TweenHandle Adopt(TweenObject* tween);
     template <class T>
     static T* Make();
+    // False (with a log line) when a tween cannot be made on the target.
+    static bool AcceptsTarget(TweenTarget target, const char* operation);
 };
+
+template <class T>
+TweenHandle Library::To(T& target, std::type_identity_t<std::function<float(const T&)>> getter,
+    std::type_identity_t<std::function<void(T&, float)>> setter, float endValue, float duration)
+{
+    static_assert(std::is_base_of_v<Engine::EngineObject, T>, "a tween target is an engine object");
+    const Engine::ObjectId id = target.GetObjectId();
+    if (!getter || !setter)
+        return To(TweenTarget(id), nullptr, nullptr, endValue, duration);
+    // The tween checks its link before each call, so the object resolves here; the checks below
+    // only keep a stale id from ever being dereferenced.
+    auto resolve = [id] { return static_cast<T*>(Engine::ObjectRegistry::Resolve(id)); };
+    return To(
+        TweenTarget(id),
+        [resolve, getter = std::move(getter)] {
+            const T* object = resolve();
+            return object ? getter(*object) : 0.0f;
+        },
+        [resolve, setter = std::move(setter)](float value) {
+            if (T* object = resolve())
+                setter(*object, value);
+        },
+        endValue, duration);
+}
 
 } // namespace Tween

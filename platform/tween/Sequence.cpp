@@ -50,9 +50,9 @@ bool Sequence::IsSelfOrAncestor(const TweenObject& tween) const
     return false;
 }
 
-bool Sequence::LinksAlive() const
+bool Sequence::PartLinksAlive() const
 {
-    if (!TweenObject::LinksAlive())
+    if (!OwnLinkAlive())
         return false;
     for (const Part& part : _parts) {
         const TweenObject* tween = part.tween.IsNull() ? nullptr : Library::Find(part.tween);
@@ -85,7 +85,7 @@ void Sequence::Walk(double from, double to, bool fresh, RenderMode mode)
                 continue;
             if (part.tween.IsNull()) {
                 if (mode == RenderMode::Normal)
-                    Call(part.callback, "Sequence callback");
+                    Call(part.callback, "Sequence");
             } else if (TweenObject* tween = Library::Find(part.tween)) {
                 tween->RenderTo(b - part.start, mode);
             }

@@ -33,7 +33,7 @@ public:
     // True when `tween` is this sequence or a sequence above it.
     bool IsSelfOrAncestor(const TweenObject& tween) const;
 
-    bool LinksAlive() const override;
+    bool PartLinksAlive() const override;
     void KillParts() override;
 
 protected:

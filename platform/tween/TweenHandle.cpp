@@ -226,18 +226,18 @@ void TweenHandle::Goto(float time) const
 
 bool TweenHandle::IsActive() const
 {
-    return Library::Find(*this) != nullptr;
+    return Library::FindLive(*this) != nullptr;
 }
 
 bool TweenHandle::IsPlaying() const
 {
-    const TweenObject* tween = Library::Find(*this);
+    const TweenObject* tween = Library::FindLive(*this);
     return tween && Root(*tween, &Library::Find).IsPlaying();
 }
 
 bool TweenHandle::IsPaused() const
 {
-    const TweenObject* tween = Library::Find(*this);
+    const TweenObject* tween = Library::FindLive(*this);
     if (!tween)
         return false;
     const TweenObject& root = Root(*tween, &Library::Find);
@@ -246,25 +246,25 @@ bool TweenHandle::IsPaused() const
 
 bool TweenHandle::IsComplete() const
 {
-    const TweenObject* tween = Library::Find(*this);
+    const TweenObject* tween = Library::FindLive(*this);
     return tween && tween->IsComplete();
 }
 
 float TweenHandle::Elapsed() const
 {
-    const TweenObject* tween = Library::Find(*this);
+    const TweenObject* tween = Library::FindLive(*this);
     return tween ? float(tween->Elapsed()) : 0.0f;
 }
 
 float TweenHandle::Duration() const
 {
-    const TweenObject* tween = Library::Find(*this);
+    const TweenObject* tween = Library::FindLive(*this);
     return tween ? float(tween->FullDuration()) : 0.0f;
 }
 
 int TweenHandle::CompletedLoops() const
 {
-    const TweenObject* tween = Library::Find(*this);
+    const TweenObject* tween = Library::FindLive(*this);
     return tween ? tween->CompletedLoops() : 0;
 }
 

@@ -38,8 +38,11 @@ struct TweenHandle {
     TweenHandle SetAutoKill(bool autoKill) const;
     // Give the tween's object back to the library's pool once it is killed.
     TweenHandle SetRecyclable(bool recyclable) const;
-    // The tween dies, without callbacks, at its next advance after the object stops resolving.
-    // A null id removes the link.
+    // Binds the tween's life to an engine object (Library's target forms do it on creation). Once
+    // the object no longer resolves the tween (with its whole sequence) dies without callbacks:
+    // it is checked before every advance, getter, setter and callback, and by every handle call,
+    // so neither the setter nor OnComplete nor OnKill runs after the object is gone, and the
+    // handle reads dead from then on. A null id removes the link.
     TweenHandle SetLink(Engine::ObjectId object) const;
 
     // Callbacks. OnStart: first start after the delay (again after Restart). OnUpdate: every

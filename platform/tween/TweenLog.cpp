@@ -34,9 +34,4 @@ void TweenLog::Error(std::string_view text)
     Write(Engine::LogLevel::Error, text);
 }
 
-void TweenLog::Exception(std::string_view text)
-{
-    Write(Engine::LogLevel::Exception, text);
-}
-
 } // namespace Tween

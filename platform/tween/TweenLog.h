@@ -15,8 +15,8 @@ public:
     static void Verbose(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
-    // Always written: a callback or a target threw.
-    static void Exception(std::string_view text);
+    // What a callback, getter or setter throws is always written, as
+    // "Tween: <what threw>: <Type>: <message>" (Engine::LogCurrentException).
 
 private:
     static inline LogBehaviour _behaviour { LogBehaviour::Default };

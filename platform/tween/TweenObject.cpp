@@ -1,15 +1,13 @@
 #include "platform/tween/TweenObject.h"
 
-#include "platform/engine/EngineObject.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/tween/Library.h"
 #include "platform/tween/TweenLog.h"
-#include "platform/engine/TypeName.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <typeinfo>
 
 namespace Tween {
 
@@ -44,11 +42,6 @@ void TweenObject::SetLoops(int loops, LoopType type)
 {
     _loops = loops < 0 ? -1 : std::max(loops, 1);
     _loopType = type;
-}
-
-bool TweenObject::LinksAlive() const
-{
-    return _link.IsNull() || Engine::ObjectRegistry::Resolve(_link) != nullptr;
 }
 
 bool TweenObject::SetCallback(TweenCallback which, std::function<void()> callback)
@@ -97,6 +90,17 @@ void TweenObject::RenderTo(double clock, RenderMode mode)
     if (elapsed < 0.0)
         return;
 
+    if (_rendered && (_startFired || mode == RenderMode::Silent) && elapsed < _loopEnd) {
+        // Forward inside the loop of the last render (the common frame): no loop ends, nothing
+        // completes, so only the content moves and OnUpdate runs.
+        const double from = std::max(previousClock - _delay, 0.0) - _loopStart;
+        const double to = std::min(elapsed - _loopStart, _duration);
+        WalkInLoop(_loopIndex, from, to, false, mode);
+        if (mode == RenderMode::Normal && !Interrupted(epoch))
+            Call(_onUpdate, "OnUpdate");
+        return;
+    }
+
     if (!_startupDone) {
         _startupDone = true;
         Startup();
@@ -120,6 +124,7 @@ void TweenObject::RenderTo(double clock, RenderMode mode)
         return;
     _completedLoops = CompletedLoopsAt(elapsed);
     _isComplete = elapsed >= FullDuration();
+    NoteLoop(elapsed);
     if (mode == RenderMode::Silent)
         return;
 
@@ -181,6 +186,9 @@ void TweenObject::ResetForReuse()
     _rendered = false;
     _startFired = false;
     _killed = false;
+    _loopIndex = 0;
+    _loopStart = 0.0;
+    _loopEnd = 0.0;
     ResetKind();
 }
 
@@ -193,24 +201,27 @@ float TweenObject::EasedProgress(double localTime) const
 
 void TweenObject::Call(const std::function<void()>& callback, const char* name)
 {
-    if (!callback)
+    if (!callback || !TargetAlive())
         return;
     ++_callbackDepth;
     try {
         callback();
-    } catch (const std::exception& error) {
-        TweenLog::Exception(std::string(name) + " callback threw " + Engine::ShortTypeName(typeid(error)) + ": " + error.what());
     } catch (...) {
-        TweenLog::Exception(std::string(name) + " callback threw an unknown exception");
+        Engine::LogCurrentException("Tween: " + std::string(name) + " callback");
     }
     --_callbackDepth;
 }
 
-void TweenObject::FailTarget(const char* what, const std::exception* error)
+bool TweenObject::KillForGoneTarget()
 {
-    std::string text = std::string(what) + " threw ";
-    text += error ? Engine::ShortTypeName(typeid(*error)) + ": " + error->what() : std::string("an unknown exception");
-    TweenLog::Exception(text + "; the tween is killed");
+    TweenLog::Verbose("a tween's linked object is gone; the tween is killed");
+    Library::KillTree(*this);
+    return false;
+}
+
+void TweenObject::FailTarget(const char* what)
+{
+    Engine::LogCurrentException("Tween: " + std::string(what) + " (the tween is killed)");
     Library::KillTree(*this);
 }
 
@@ -258,12 +269,21 @@ void TweenObject::WalkInLoop(int64_t loop, double from, double to, bool fresh, R
     Walk(from, to, fresh, mode);
 }
 
+int64_t TweenObject::LoopsPassed(double elapsed) const
+{
+    double loops = std::floor(elapsed / _duration);
+    // The quotient may round across a boundary; the products decide, as NoteLoop measures loops.
+    if (loops * _duration > elapsed)
+        loops -= 1.0;
+    else if ((loops + 1.0) * _duration <= elapsed)
+        loops += 1.0;
+    return int64_t(std::clamp(loops, 0.0, MaxLoopCount));
+}
+
 int64_t TweenObject::LoopAt(double elapsed) const
 {
-    double loop = std::min(std::floor(elapsed / _duration), MaxLoopCount);
-    if (_loops > 0)
-        loop = std::min(loop, double(_loops - 1));
-    return int64_t(loop);
+    const int64_t loop = LoopsPassed(elapsed);
+    return _loops > 0 ? std::min<int64_t>(loop, _loops - 1) : loop;
 }
 
 int64_t TweenObject::CompletedLoopsAt(double elapsed) const
@@ -272,7 +292,18 @@ int64_t TweenObject::CompletedLoopsAt(double elapsed) const
         return _loops;
     if (_duration <= 0.0)
         return 1;
-    return int64_t(std::min(std::floor(elapsed / _duration), MaxLoopCount));
+    return LoopsPassed(elapsed);
+}
+
+void TweenObject::NoteLoop(double elapsed)
+{
+    if (_duration <= 0.0) {
+        _loopEnd = 0.0;
+        return;
+    }
+    _loopIndex = LoopAt(elapsed);
+    _loopStart = double(_loopIndex) * _duration;
+    _loopEnd = std::min(double(_loopIndex + 1) * _duration, FullDuration());
 }
 
 } // namespace Tween

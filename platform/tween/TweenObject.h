@@ -12,12 +12,12 @@
 // callbacks passed over (unless silent); a backward move rewinds to the start and silently walks
 // forward again, so the earlier state shows without callbacks. A callback may do anything to the
 // tween (kill, restart, goto): the render that called it then stops at once.
+#include "platform/engine/EngineObject.h"
 #include "platform/engine/ObjectId.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenHandle.h"
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 
 namespace Tween {
@@ -67,7 +67,13 @@ public:
     Engine::ObjectId Link() const { return _link; }
     void SetLink(Engine::ObjectId object) { _link = object; }
     // False when this tween's link (or that of any tween inside it) no longer resolves.
-    virtual bool LinksAlive() const;
+    bool LinksAlive() const
+    {
+        if (_kind == TweenKind::Sequence)
+            return PartLinksAlive();
+        return OwnLinkAlive();
+    }
+    bool OwnLinkAlive() const { return _link.IsNull() || Engine::ObjectRegistry::IsAlive(_link); }
 
     // Callbacks. Refused (false) while this tween is running one of its own callbacks.
     bool SetCallback(TweenCallback which, std::function<void()> callback);
@@ -96,6 +102,8 @@ public:
 
     // Kills the tweens inside this one (sequences), without callbacks.
     virtual void KillParts() { }
+    // A sequence's own link and those of its parts.
+    virtual bool PartLinksAlive() const { return OwnLinkAlive(); }
 
     // Back to the state of a new object of its kind (the library's pool).
     void ResetForReuse();
@@ -116,17 +124,28 @@ protected:
 
     // Eased progress in [0, 1] (overshooting for some eases) at a local time of one loop.
     float EasedProgress(double localTime) const;
-    // Runs a callback of this tween, logging what it throws.
+    // Runs a callback of this tween, logging what it throws. A tween whose linked object is gone
+    // runs none: it dies (with its outermost sequence) without callbacks instead.
     void Call(const std::function<void()>& callback, const char* name);
-    // A getter or setter threw: logs it and kills the whole tween (its outermost sequence).
-    void FailTarget(const char* what, const std::exception* error);
+    // Before touching the target: false, and the whole tween killed silently, when the linked
+    // object is gone.
+    bool TargetAlive() { return OwnLinkAlive() || KillForGoneTarget(); }
+    // A getter or setter threw (call inside the catch block): logs it and kills the whole tween
+    // (its outermost sequence).
+    void FailTarget(const char* what);
     bool Interrupted(uint64_t epoch) const { return _killed || _epoch != epoch; }
 
 private:
     void WalkLoops(double fromElapsed, double toElapsed, bool fresh, RenderMode mode, uint64_t epoch);
     void WalkInLoop(int64_t loop, double from, double to, bool fresh, RenderMode mode);
+    // Loops wholly passed at an elapsed time: the largest k with k x duration <= elapsed.
+    int64_t LoopsPassed(double elapsed) const;
     int64_t LoopAt(double elapsed) const;
     int64_t CompletedLoopsAt(double elapsed) const;
+    // Remembers the loop that `elapsed` lies in, for the next render's fast path.
+    void NoteLoop(double elapsed);
+    // Kills the whole tween silently; answers false.
+    bool KillForGoneTarget();
 
     TweenKind _kind;
     TweenHandle _handle {};
@@ -142,11 +161,6 @@ private:
     bool _recyclable { false };
     Engine::ObjectId _link {};
 
-    std::function<void()> _onStart;
-    std::function<void()> _onUpdate;
-    std::function<void()> _onStepComplete;
-    std::function<void()> _onComplete;
-    std::function<void()> _onKill;
     int _callbackDepth { 0 };
 
     double _clock { 0.0 };
@@ -158,6 +172,18 @@ private:
     bool _rendered { false };
     bool _startFired { false };
     bool _killed { false };
+    // The loop the clock is in, as elapsed times [start, end): a render that stays inside it
+    // needs no loop counting. end is 0 (no fast path) until a render has noted it.
+    int64_t _loopIndex { 0 };
+    double _loopStart { 0.0 };
+    double _loopEnd { 0.0 };
+
+    // Last: a frame reads the timing state above and seldom a callback.
+    std::function<void()> _onUpdate;
+    std::function<void()> _onStart;
+    std::function<void()> _onStepComplete;
+    std::function<void()> _onComplete;
+    std::function<void()> _onKill;
 };
 
 } // namespace Tween

@@ -30,14 +30,6 @@ TweenHandle TweenTable::Insert(std::unique_ptr<TweenObject> tween)
     return handle;
 }
 
-TweenObject* TweenTable::Find(TweenHandle handle) const
-{
-    if (handle.IsNull() || handle.index >= _slots.size())
-        return nullptr;
-    const Slot& slot = _slots[handle.index];
-    return slot.generation == handle.generation ? slot.tween.get() : nullptr;
-}
-
 std::unique_ptr<TweenObject> TweenTable::Remove(TweenHandle handle)
 {
     if (!Find(handle))
@@ -46,11 +38,15 @@ std::unique_ptr<TweenObject> TweenTable::Remove(TweenHandle handle)
     slot.generation = 0;
     _free.push_back(handle.index);
     --_live;
+    _orderHasDead = true;
     return std::move(slot.tween);
 }
 
 void TweenTable::Compact()
 {
+    if (!_orderHasDead)
+        return;
+    _orderHasDead = false;
     std::erase_if(_order, [this](TweenHandle handle) {
         const TweenObject* tween = Find(handle);
         return !tween || tween->IsNested();
@@ -76,6 +72,7 @@ std::vector<std::unique_ptr<TweenObject>> TweenTable::TakeAll()
     _free.clear();
     _order.clear();
     _live = 0;
+    _orderHasDead = false;
     return all;
 }
 

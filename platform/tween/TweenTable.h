@@ -19,14 +19,21 @@ public:
     // Stores the tween and appends it to the creation order.
     TweenHandle Insert(std::unique_ptr<TweenObject> tween);
     // The live tween of the handle, or null.
-    TweenObject* Find(TweenHandle handle) const;
+    TweenObject* Find(TweenHandle handle) const
+    {
+        if (handle.index >= _slots.size())
+            return nullptr;
+        const Slot& slot = _slots[handle.index];
+        return !handle.IsNull() && slot.generation == handle.generation ? slot.tween.get() : nullptr;
+    }
     // Takes the tween out; the handle (and every copy) reads as dead from now on.
     std::unique_ptr<TweenObject> Remove(TweenHandle handle);
 
     // Handles in creation order. May still hold dead handles and handles of tweens that joined
     // a sequence until Compact; callers skip those. Safe to index while it grows.
     const std::vector<TweenHandle>& Order() const { return _order; }
-    // Drops dead and nested handles from the order. Not during a walk over Order.
+    // Drops dead and nested handles from the order once a tween was removed (nested ones may
+    // wait until then). Not during a walk over Order.
     void Compact();
 
     void Reserve(size_t count);
@@ -45,6 +52,7 @@ private:
     std::vector<uint32_t> _free;
     std::vector<TweenHandle> _order;
     size_t _live { 0 };
+    bool _orderHasDead { false };
     uint32_t _lastGeneration { 0 };
 };
 

@@ -1,7 +1,6 @@
 #include "platform/tween/ValueTween.h"
 
 #include <cmath>
-#include <exception>
 
 namespace Tween {
 
@@ -24,14 +23,12 @@ void ValueTween::Setup(float from, float to, float duration, std::function<void(
 
 void ValueTween::Startup()
 {
-    if (!_getter)
+    if (!_getter || !TargetAlive())
         return;
     try {
         _from = _getter();
-    } catch (const std::exception& error) {
-        FailTarget("getter", &error);
     } catch (...) {
-        FailTarget("getter", nullptr);
+        FailTarget("getter");
     }
 }
 
@@ -55,16 +52,14 @@ void ValueTween::ResetKind()
 
 void ValueTween::Show(float progress)
 {
-    if (!_setter || IsKilled())
+    if (!_setter || IsKilled() || !TargetAlive())
         return;
     // std::lerp is exact at both ends: progress 1 gives the end value itself.
     const float value = std::lerp(_from, _to, progress);
     try {
         _setter(value);
-    } catch (const std::exception& error) {
-        FailTarget("setter", &error);
     } catch (...) {
-        FailTarget("setter", nullptr);
+        FailTarget("setter");
     }
 }
 

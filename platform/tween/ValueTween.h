@@ -31,10 +31,10 @@ protected:
 private:
     void Show(float progress);
 
-    std::function<float()> _getter;
     std::function<void(float)> _setter;
     float _from { 0.0f };
     float _to { 0.0f };
+    std::function<float()> _getter;
 };
 
 } // namespace Tween

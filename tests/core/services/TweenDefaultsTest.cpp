@@ -77,6 +77,27 @@ TEST_F(TweenDefaultsTest, PauseStopsRunningTweensAndResumePlaysThemAgain)
     EXPECT_FALSE(QEV::TweenDefaults::paused_tweens.has_value());
 }
 
+TEST_F(TweenDefaultsTest, ASecondPauseKeepsTheStoredTweensForTheResume)
+{
+    QEV::TweenDefaults::InitDefault();
+    Tween::TweenHandle running = NewTween();
+    Tween::TweenHandle pausedByGame = NewTween();
+    pausedByGame.Pause();
+
+    QEV::PauseManager::OnPause().Invoke(true);
+    Tween::TweenHandle startedDuringThePause = NewTween();
+    QEV::PauseManager::OnPause().Invoke(true);
+    EXPECT_TRUE(startedDuringThePause.IsPaused());
+    ASSERT_TRUE(QEV::TweenDefaults::paused_tweens.has_value());
+    EXPECT_EQ(*QEV::TweenDefaults::paused_tweens, (std::vector<Tween::TweenHandle> { running, startedDuringThePause }));
+
+    QEV::PauseManager::OnPause().Invoke(false);
+    EXPECT_TRUE(running.IsPlaying());
+    EXPECT_TRUE(startedDuringThePause.IsPlaying());
+    EXPECT_TRUE(pausedByGame.IsPaused());
+    EXPECT_FALSE(QEV::TweenDefaults::paused_tweens.has_value());
+}
+
 TEST_F(TweenDefaultsTest, ResumeWithoutAPauseTouchesNoTween)
 {
     QEV::TweenDefaults::InitDefault();

@@ -155,7 +155,7 @@ TEST_F(CallbackSafety, AThrowingCallbackIsLoggedAndTheTweenGoesOn)
     Frames(3, 0.5f);
     EXPECT_EQ(value, 1.0f);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(_log.Count("Tween: OnUpdate callback threw runtime_error: update failed", Engine::LogLevel::Exception), 2u);
+    EXPECT_EQ(_log.Count("Tween: OnUpdate callback: runtime_error: update failed", Engine::LogLevel::Exception), 2u);
     EXPECT_FALSE(tween.IsActive());
 }
 
@@ -165,7 +165,8 @@ TEST_F(CallbackSafety, AThrowingSetterOrGetterKillsTheTweenSilently)
         bool getterThrows;
         const char* logged;
     };
-    for (Case c : { Case { true, "Tween: getter threw logic_error: bad" }, Case { false, "Tween: setter threw logic_error: bad" } }) {
+    for (Case c : { Case { true, "Tween: getter (the tween is killed): logic_error: bad" },
+             Case { false, "Tween: setter (the tween is killed): logic_error: bad" } }) {
         SCOPED_TRACE(c.logged);
         Library::Reset();
         _log.Clear();

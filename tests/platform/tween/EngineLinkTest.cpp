@@ -79,7 +79,8 @@ TEST_F(TweenInFrameLoop, ATweenLinkedToADestroyedObjectDiesWithoutItsCallbacks)
 
     Engine::Destroy(target); // carried out at the end of this frame, after the tween pass
     Engine::Tick(0.1f);
-    EXPECT_TRUE(tween.IsActive());
+    EXPECT_EQ(events, (std::vector<std::string> { "update", "update" }));
+    EXPECT_FALSE(tween.IsActive()) << "the handle reads dead as soon as the object is gone";
     events.clear();
     setterCalls = 0;
     Engine::Tick(0.1f);

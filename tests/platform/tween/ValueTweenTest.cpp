@@ -1,6 +1,8 @@
 #include "TweenFixture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 using Tween::Ease;
@@ -120,6 +122,49 @@ TEST_F(ValueTween, LoopsTable)
         EXPECT_EQ(seen, c.expected);
         EXPECT_EQ(stepCompletes, c.stepCompletes);
         EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(ValueTween, EveryFrameOfALoopedTweenShowsWhatItsClockSays)
+{
+    // Frames of 1/60 s over loops of 0.35 s: most frames stay inside a loop, some cross one.
+    // Each frame is checked against the loop, the place in it and the loops ended that the
+    // clock alone gives.
+    constexpr int Loops = 4;
+    const double duration = double(0.35f);
+    const double dt = double(1.0f / 60.0f);
+    for (LoopType type : { LoopType::Restart, LoopType::Yoyo }) {
+        SCOPED_TRACE(type == LoopType::Yoyo ? "yoyo" : "restart");
+        Library::Reset();
+        float value = 0.0f;
+        int stepFrames = 0;
+        int completions = 0;
+        TweenHandle tween = Library::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.35f)
+                                .SetEase(Ease::Linear)
+                                .SetLoops(Loops, type)
+                                .OnStepComplete([&] { ++stepFrames; })
+                                .OnComplete([&] { ++completions; })
+                                .SetAutoKill(false);
+        double clock = 0.0;
+        int64_t loopsEnded = 0;
+        int expectedStepFrames = 0;
+        for (int frame = 1; frame <= 100; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            Step(1.0f / 60.0f);
+            clock += dt;
+            const bool complete = clock >= duration * Loops;
+            const int64_t loop = complete ? Loops - 1 : int64_t(std::floor(clock / duration));
+            const double progress = complete ? 1.0 : (clock - double(loop) * duration) / duration;
+            const bool backward = type == LoopType::Yoyo && loop % 2 == 1;
+            const int64_t ended = complete ? Loops : loop;
+            expectedStepFrames += ended > loopsEnded;
+            loopsEnded = ended;
+            EXPECT_NEAR(value, backward ? 1.0 - progress : progress, 1e-5);
+            EXPECT_EQ(tween.CompletedLoops(), int(ended));
+            EXPECT_EQ(stepFrames, expectedStepFrames);
+            EXPECT_EQ(completions, complete ? 1 : 0);
+        }
+        EXPECT_EQ(value, type == LoopType::Yoyo ? 0.0f : 1.0f);
     }
 }
 
