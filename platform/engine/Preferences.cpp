@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -190,6 +189,11 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int Get() const { return _fd; }
+    void Reset(int fd)
+    {
+        Close();
+        _fd = fd;
+    }
     // Closes now; false with errno set when the close reports a failure (a lost write).
     bool Close()
     {
@@ -211,19 +215,18 @@ public:
     {
         // No link is followed, and a FIFO put at the name neither blocks nor is locked.
         std::string path = folder + "/" + LockFileName;
-        _file = std::make_unique<FileDescriptor>(
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-        if (_file->Get() < 0) {
+        _file.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+        if (_file.Get() < 0) {
             reason = ErrnoText();
             return false;
         }
         struct stat status {};
-        if (::fstat(_file->Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (::fstat(_file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             reason = path + " is not a regular file";
             return false;
         }
         auto deadline = std::chrono::steady_clock::now() + LockWait;
-        while (::flock(_file->Get(), LOCK_EX | LOCK_NB) != 0) {
+        while (::flock(_file.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 reason = ErrnoText();
                 return false;
@@ -240,7 +243,7 @@ public:
 
 private:
     // Closing the file releases the lock.
-    std::unique_ptr<FileDescriptor> _file;
+    FileDescriptor _file;
 };
 
 bool WriteAll(int file, const std::string& text)
@@ -485,8 +488,7 @@ void Preferences::Load()
         return;
     case ReadResult::Failed:
         // Moved aside as well, so that the next save does not replace it.
-        Log::Error("Preferences: could not read " + path + ": " + reason);
-        MoveAside(path, "unreadable");
+        MoveAside(path, "unreadable: " + reason);
         return;
     case ReadResult::Read:
         break;

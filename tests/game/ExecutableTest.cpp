@@ -68,10 +68,10 @@ TEST_F(ExecutableTest, SigtermAndSigintEndTheRunThroughTheQuitPathWithExitZero)
 TEST_F(ExecutableTest, TheBuildPutsTheResourcesBesideTheExecutable)
 {
     const char* source = std::getenv("DORLOBUS_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    fs::path root = source ? fs::path(source) : fs::path(__FILE__).parent_path() / "../..";
     fs::path copied = fs::path(DORLOBUS_EXECUTABLE).parent_path() / "resources" / "ProjectSettings.json";
     ASSERT_TRUE(fs::exists(copied));
-    EXPECT_EQ(Read(copied), Read(fs::path(source) / "game" / "resources" / "ProjectSettings.json"));
+    EXPECT_EQ(Read(copied), Read(root / "game" / "resources" / "ProjectSettings.json"));
 }
 
 TEST_F(ExecutableTest, TheResourcesAreReadFromBesideTheExecutableWhereverItRuns)
