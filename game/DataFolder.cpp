@@ -11,8 +11,6 @@ namespace Game {
 
 namespace {
 
-constexpr size_t PathPrintBytes = 512;
-
 // An environment variable holding an absolute path, or none.
 std::optional<std::string> AbsoluteFromEnvironment(const char* name)
 {
@@ -24,7 +22,7 @@ std::optional<std::string> AbsoluteFromEnvironment(const char* name)
 
 bool PrepareOne(const std::filesystem::path& folder, std::string& error)
 {
-    std::string shown = Quoted(folder.string(), PathPrintBytes);
+    std::string shown = Quoted(folder.string(), PrintablePathMaxBytes);
     std::error_code failure;
     std::filesystem::file_status status = std::filesystem::status(folder, failure);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {

@@ -110,7 +110,7 @@ int GameApp::Main(const std::vector<std::string>& arguments)
     }
     InputScript script;
     if (!options.scriptFile.empty() && !script.ParseFile(options.scriptFile, error)) {
-        std::cerr << "dorlobus: " << Quoted(options.scriptFile, 512) << ": " << error << "\n";
+        std::cerr << "dorlobus: " << Quoted(options.scriptFile, PrintablePathMaxBytes) << ": " << error << "\n";
         return 2;
     }
     if (options.dataFolder.empty()) {

@@ -10,6 +10,8 @@
 namespace Game {
 
 inline constexpr size_t PrintableTextMaxBytes = 40;
+// Paths are shown longer: their end tells one file from another.
+inline constexpr size_t PrintablePathMaxBytes = 512;
 
 std::string PrintableText(std::string_view text, size_t maxBytes = PrintableTextMaxBytes);
 
