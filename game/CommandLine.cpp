@@ -1,5 +1,7 @@
 #include "game/CommandLine.h"
 
+#include "game/PrintableText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -10,13 +12,17 @@ const char* Usage()
     return "usage: dorlobus [options]\n"
            "  --seconds S      stop after S seconds of game time (stored preferences are saved)\n"
            "  --fast           step frames as fast as possible instead of in real time\n"
-           "  --data DIR       the persistent folder (stored preferences live there)\n"
+           "  --data DIR       the persistent folder (stored preferences live there); default:\n"
+           "                   $XDG_DATA_HOME/dorlobus or ~/.local/share/dorlobus\n"
            "  --platform NAME  android (default), ios, editor or desktop\n"
-           "  --seed N         the seed of the random source\n"
+           "  --seed N         the seed of the random source; default: drawn from entropy and\n"
+           "                   logged, so that the run can be replayed with --seed\n"
            "  --script FILE    timed input: one 'SECONDS EVENT ARGS' per line, '#' comments;\n"
            "                   events: down X Y, move X Y, up X Y, tap X Y, key NAME, pause,\n"
            "                   resume, quit\n"
-           "  --help           this text\n";
+           "  --help           this text\n"
+           "SIGTERM and SIGINT end the run through the quit path (stored preferences are saved),\n"
+           "exit 0. A refused option, script or data folder exits with 2.\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& error)
@@ -42,33 +48,43 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Options& option
             double seconds = 0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
             if (ec != std::errc {} || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
-                error = "--seconds needs a number of seconds, got \"" + text + "\"";
+                error = "--seconds needs a number of seconds, got " + Quoted(text);
                 return false;
             }
             options.seconds = seconds;
         } else if (name == "--data") {
             if (!value(options.dataFolder))
                 return false;
+            if (options.dataFolder.empty()) {
+                error = "--data needs a folder, got an empty name";
+                return false;
+            }
         } else if (name == "--platform") {
             if (!value(text))
                 return false;
             if (!Engine::ParseRuntimePlatform(text, options.platform)) {
-                error = "unknown platform \"" + text + "\" (android, ios, editor, desktop)";
+                error = "unknown platform " + Quoted(text) + " (android, ios, editor, desktop)";
                 return false;
             }
         } else if (name == "--seed") {
             if (!value(text))
                 return false;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
             if (ec != std::errc {} || end != text.data() + text.size()) {
-                error = "--seed needs a whole number, got \"" + text + "\"";
+                error = "--seed needs a whole number from 0 to 18446744073709551615, got " + Quoted(text);
                 return false;
             }
+            options.seed = seed;
         } else if (name == "--script") {
             if (!value(options.scriptFile))
                 return false;
+            if (options.scriptFile.empty()) {
+                error = "--script needs a file, got an empty name";
+                return false;
+            }
         } else {
-            error = "unknown option \"" + name + "\"";
+            error = "unknown option " + Quoted(name);
             return false;
         }
     }

@@ -14,12 +14,14 @@ struct Options {
     bool fast { false };            // step frames as fast as possible
     std::string dataFolder;         // the persistent folder; empty: the default
     Engine::RuntimePlatform platform { Engine::RuntimePlatform::Android };
-    uint64_t seed { 1 };
+    std::optional<uint64_t> seed;   // none: drawn from entropy and logged
     std::string scriptFile;
     bool help { false };
 };
 
-// Parses the arguments (without the program name). On an error answers false with the message.
+// Parses the arguments (without the program name). On an error answers false with the message,
+// in which the offending text is printable (see PrintableText.h). An empty --data or --script
+// value is an error.
 bool ParseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& error);
 const char* Usage();
 

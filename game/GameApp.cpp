@@ -4,32 +4,34 @@
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/services/NextFrameCall.h"
 #include "core/services/StartupHooks.h"
+#include "game/DataFolder.h"
+#include "game/PrintableText.h"
+#include "game/QuitSignals.h"
 #include "game/startup/GameRegistration.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Entropy.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace Game {
 
 namespace {
 
-std::string DefaultDataFolder()
+// The seed line is written whatever the channel's mode: without it a run cannot be replayed.
+void LogSeed(uint64_t seed, bool given)
 {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/dorlobus";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/dorlobus";
-    return "dorlobus-data";
+    std::string text = std::to_string(seed);
+    Engine::Log::Info(QEV::Utility::QEVDebugExtensions::GetTag(QEV::Utility::QEVDebug::Game) + "Random seed " + text
+        + (given ? " (from --seed)" : " (drawn from entropy; replay with --seed " + text + ")"));
 }
 
 } // namespace
@@ -37,13 +39,13 @@ std::string DefaultDataFolder()
 void GameApp::ConfigureEngine(const Options& options)
 {
     Engine::Application::SetPlatform(options.platform);
-    std::string data = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
-    Engine::Application::SetPersistentDataPath(data);
-    Engine::Application::SetTemporaryCachePath(data + "/cache");
-    Engine::Random::Seed(options.seed);
-#ifdef DORLOBUS_RESOURCES_DIR
-    Engine::Resources::SetRoot(DORLOBUS_RESOURCES_DIR);
-#endif
+    if (!options.dataFolder.empty()) {
+        Engine::Application::SetPersistentDataPath(options.dataFolder);
+        Engine::Application::SetTemporaryCachePath(options.dataFolder + "/cache");
+    }
+    uint64_t seed = options.seed ? *options.seed : Engine::Entropy::NextBits();
+    Engine::Random::Seed(seed);
+    LogSeed(seed, options.seed.has_value());
     Engine::Preferences::Load();
 }
 
@@ -72,6 +74,11 @@ void GameApp::RunFrames(const Options& options, InputScript* script)
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
     auto next = Clock::now();
     while (!Engine::Application::QuitRequested()) {
+        if (QuitSignals::Received()) {
+            QEV::Utility::QEVDebugExtensions::Log(QEV::Utility::QEVDebug::Game, "Quit signal received");
+            Engine::Quit();
+            break;
+        }
         if (options.seconds && Engine::Time::unscaledTime() + 1e-9 >= *options.seconds) {
             Engine::Quit();
             break;
@@ -103,10 +110,23 @@ int GameApp::Main(const std::vector<std::string>& arguments)
     }
     InputScript script;
     if (!options.scriptFile.empty() && !script.ParseFile(options.scriptFile, error)) {
-        std::cerr << "dorlobus: " << options.scriptFile << ": " << error << "\n";
+        std::cerr << "dorlobus: " << Quoted(options.scriptFile, PrintablePathMaxBytes) << ": " << error << "\n";
+        return 2;
+    }
+    if (options.dataFolder.empty()) {
+        std::optional<std::string> folder = DefaultDataFolder(error);
+        if (!folder) {
+            std::cerr << "dorlobus: " << error << "\n";
+            return 2;
+        }
+        options.dataFolder = *folder;
+    }
+    if (!PrepareDataFolder(options.dataFolder, error)) {
+        std::cerr << "dorlobus: " << error << "\n";
         return 2;
     }
 
+    QuitSignals signals;
     Engine::Log::SetStandardErrorSink(true);
     ConfigureEngine(options);
     Boot();

@@ -14,16 +14,19 @@ public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
     static constexpr const char* FirstSceneName = "InitScene";
 
-    // Folders, platform, seed, resources and stored preferences from the options.
+    // Platform, folders (when given), the seed (drawn from entropy when none is given; the seed
+    // used is logged) and stored preferences from the options. The built-in resources are read
+    // from the "resources" folder beside the executable.
     static void ConfigureEngine(const Options& options);
     // Registers every subsystem, runs the before-scene wave, loads "InitScene" and runs the
     // after-scene wave.
     static void Boot();
-    // Runs frames (fed by the script, when given) until the application quits or the seconds
-    // of the options have passed; the latter ends through the quit path.
+    // Runs frames (fed by the script, when given) until the application quits, the seconds of
+    // the options have passed or SIGTERM or SIGINT arrived; the last two end through the quit path.
     static void RunFrames(const Options& options, InputScript* script);
 
-    // The whole run; answers the process's exit code.
+    // The whole run; answers the process's exit code: 0, or 2 for a refused option, script or
+    // data folder.
     static int Main(const std::vector<std::string>& arguments);
 };
 

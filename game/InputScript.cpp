@@ -1,13 +1,18 @@
 #include "game/InputScript.h"
 
+#include "game/PrintableText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Game {
 
@@ -35,6 +40,27 @@ bool ParseNumber(std::string_view word, double& out)
     return ec == std::errc {} && end == word.data() + word.size() && std::isfinite(out);
 }
 
+bool ParseCoordinate(std::string_view word, float& out)
+{
+    double value = 0;
+    if (!ParseNumber(word, value) || std::fabs(value) > FLT_MAX)
+        return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Closes the file descriptor when it goes.
+struct FileCloser {
+    int fd;
+    ~FileCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 struct KindName {
     std::string_view name;
     ScriptEvent::Kind kind;
@@ -58,6 +84,8 @@ bool InputScript::Parse(std::string_view text, std::string& error)
 {
     _events.clear();
     _next = 0;
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
     int lineNumber = 0;
     size_t position = 0;
     while (position <= text.size()) {
@@ -83,7 +111,7 @@ bool InputScript::Parse(std::string_view text, std::string& error)
         ScriptEvent event;
         event.line = lineNumber;
         if (!ParseNumber(words[0], event.seconds) || event.seconds < 0.0)
-            return fail("expected a time in seconds, got \"" + std::string(words[0]) + "\"");
+            return fail("expected a time in seconds, got " + Quoted(words[0]));
         if (words.size() < 2)
             return fail("missing event after the time");
 
@@ -92,21 +120,19 @@ bool InputScript::Parse(std::string_view text, std::string& error)
             if (candidate.name == words[1])
                 kind = &candidate;
         if (!kind)
-            return fail("unknown event \"" + std::string(words[1]) + "\"");
+            return fail("unknown event " + Quoted(words[1]));
         if (words.size() - 2 != kind->arguments)
             return fail("\"" + std::string(kind->name) + "\" takes " + std::to_string(kind->arguments)
                 + " argument(s), got " + std::to_string(words.size() - 2));
         event.kind = kind->kind;
 
         if (kind->arguments == 2) {
-            double x = 0, y = 0;
-            if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y))
-                return fail("expected screen coordinates X Y");
-            event.x = float(x);
-            event.y = float(y);
+            if (!ParseCoordinate(words[2], event.x) || !ParseCoordinate(words[3], event.y))
+                return fail("expected screen coordinates X Y within the float range, got " + Quoted(words[2]) + " "
+                    + Quoted(words[3]));
         } else if (event.kind == ScriptEvent::Kind::Key) {
             if (Engine::ParseKeyCode(words[2]) == Engine::KeyCode::None)
-                return fail("unknown key \"" + std::string(words[2]) + "\"");
+                return fail("unknown key " + Quoted(words[2]));
             event.key = std::string(words[2]);
         }
         _events.push_back(std::move(event));
@@ -118,14 +144,47 @@ bool InputScript::Parse(std::string_view text, std::string& error)
 
 bool InputScript::ParseFile(const std::string& path, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read script file " + path;
+    _events.clear();
+    _next = 0;
+    if (path.empty()) {
+        error = "the script file has an empty name";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), error);
+    // Non-blocking, so that a pipe cannot hold the start-up; only a regular file is read.
+    FileCloser file { ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) };
+    if (file.fd < 0) {
+        error = "cannot read the script file: " + std::string(std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = "the script is not a regular file";
+        return false;
+    }
+    if (static_cast<uint64_t>(status.st_size) > MaxFileBytes) {
+        error = "the script file is larger than " + std::to_string(MaxFileBytes) + " bytes";
+        return false;
+    }
+    // The size can change while reading: never read more than the limit.
+    std::string text;
+    char buffer[16384];
+    while (true) {
+        ssize_t count = ::read(file.fd, buffer, sizeof(buffer));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            error = "cannot read the script file: " + std::string(std::strerror(errno));
+            return false;
+        }
+        if (count == 0)
+            break;
+        if (text.size() + static_cast<size_t>(count) > MaxFileBytes) {
+            error = "the script file is larger than " + std::to_string(MaxFileBytes) + " bytes";
+            return false;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    return Parse(text, error);
 }
 
 void InputScript::Dispatch(double now)
@@ -159,8 +218,10 @@ void InputScript::Dispatch(double now)
             Engine::ApplicationFocus(true);
             break;
         case ScriptEvent::Kind::Quit:
+            // Nothing after a quit runs, not even an event of the same time.
+            _next = _events.size();
             Engine::Quit();
-            break;
+            return;
         }
     }
 }

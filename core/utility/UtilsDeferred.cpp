@@ -5,7 +5,7 @@
 #include "core/utility/Utils.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Preferences.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/Entropy.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -74,7 +74,9 @@ std::string Utils::GetUID()
     std::string stored = Engine::Preferences::GetString(kUidKey);
     if (!stored.empty())
         return stored;
-    std::string uid = FormatUid(Engine::Random::NewGuidBytes());
+    // From the system's entropy, not the game's seeded source: every install gets its own id,
+    // and making one does not shift the game's random numbers.
+    std::string uid = FormatUid(Engine::Entropy::NewGuidBytes());
     Engine::Preferences::SetString(kUidKey, uid);
     NextFrameCall::SavePrefs();
     return uid;

@@ -1,6 +1,7 @@
 #include "platform/engine/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -86,20 +87,6 @@ float Random::Range(float minInclusive, float maxInclusive)
         return minInclusive;
     }
     return std::clamp(result, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
-}
-
-std::array<uint8_t, 16> Random::NewGuidBytes()
-{
-    std::array<uint8_t, 16> bytes {};
-    uint64_t first = NextBits();
-    uint64_t second = NextBits();
-    for (int i = 0; i < 8; ++i) {
-        bytes[i] = static_cast<uint8_t>(first >> (8 * i));
-        bytes[8 + i] = static_cast<uint8_t>(second >> (8 * i));
-    }
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-    return bytes;
 }
 
 } // namespace Engine

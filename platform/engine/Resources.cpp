@@ -11,14 +11,19 @@ namespace Engine {
 
 namespace {
 
-#ifdef DORLOBUS_RESOURCES_DIR
-constexpr const char* DefaultRoot = DORLOBUS_RESOURCES_DIR;
-#else
-constexpr const char* DefaultRoot = "game/resources";
-#endif
+// The "resources" folder beside the running executable (the build copies game/resources there),
+// so that the binary finds its files wherever it is run from.
+std::string DefaultRoot()
+{
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty())
+        return "resources";
+    return (executable.parent_path() / "resources").string();
+}
 
 struct ResourcesState {
-    std::string root { DefaultRoot };
+    std::string root { DefaultRoot() };
     std::map<std::string, Template, std::less<>> templates;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// Built-in resources: files under the resource folder (game/resources in the source tree) and
-// code templates registered by path. A missing resource answers null, as callers expect.
+// Built-in resources: files under the resource folder and code templates registered by path. The
+// folder is "resources" beside the running executable until SetRoot changes it (the build copies
+// game/resources there; tests point it at the source tree). A missing resource answers null, as
+// callers expect.
 #include <functional>
 #include <optional>
 #include <string>

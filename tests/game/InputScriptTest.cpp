@@ -1,9 +1,14 @@
 // The timed input script of the executable.
 #include "game/InputScript.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,8 +45,8 @@ TEST(InputScript, ParsesEveryEventKindAndOrdersThemByTime)
 TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber)
 {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
     const Case cases[] = {
         { "x tap 1 2", "line 1: expected a time in seconds" },
@@ -52,6 +57,14 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber)
         { "-1 quit", "line 1: expected a time in seconds" },
         { "1", "line 1: missing event after the time" },
         { "1 quit now", "line 1: \"quit\" takes 0 argument(s), got 1" },
+        { "1 tap 1e39 0", "line 1: expected screen coordinates X Y within the float range, got \"1e39\" \"0\"" },
+        { "1 tap 0 -3.5e38", "line 1: expected screen coordinates X Y within the float range" },
+        // The offending text is printed with control characters escaped and long words cut.
+        { "\x1b[2J tap 1 2", "line 1: expected a time in seconds, got \"\\x1b[2J\"" },
+        { "1 \x07ring\x7f", "line 1: unknown event \"\\x07ring\\x7f\"" },
+        { "1 key \xC2\x9B" "31m", "line 1: unknown key \"\\xc2\\x9b31m\"" },
+        { "1 jump\"\\", "line 1: unknown event \"jump\\\"\\\\\"" },
+        { "1 " + std::string(200, 'w'), "line 1: unknown event \"" + std::string(40, 'w') + "...\"" },
     };
     for (const Case& c : cases) {
         Game::InputScript script;
@@ -62,7 +75,74 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber)
     }
 }
 
+TEST(InputScript, AcceptsAByteOrderMarkAndCoordinatesAtTheEdgeOfTheFloatRange)
+{
+    Game::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("\xEF\xBB\xBF" "1 tap 3.4e38 -3.4e38\n", error)) << error;
+    ASSERT_EQ(script.Events().size(), 1u);
+    EXPECT_EQ(script.Events()[0].x, 3.4e38f);
+    EXPECT_EQ(script.Events()[0].y, -3.4e38f);
+}
+
+class InputScriptFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "input-script-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+    std::filesystem::path _folder;
+};
+
+TEST_F(InputScriptFile, RefusesWhatIsNotAReadableRegularFileOfBoundedSize)
+{
+    ASSERT_EQ(::mkfifo((_folder / "fifo").c_str(), 0600), 0);
+    std::ofstream(_folder / "large") << std::string(Game::InputScript::MaxFileBytes + 1, '#');
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        { "", "the script file has an empty name" },
+        { _folder.string(), "the script is not a regular file" },
+        { "/dev/zero", "the script is not a regular file" },
+        { (_folder / "fifo").string(), "the script is not a regular file" },
+        { (_folder / "large").string(), "the script file is larger than 1048576 bytes" },
+        { (_folder / "missing").string(), "cannot read the script file: No such file or directory" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Game::InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.ParseFile(c.path, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.Events().empty());
+    }
+
+    std::ofstream(_folder / "good") << "\xEF\xBB\xBF" << std::string(1000, '#') << "\n0.5 tap 1 2\n";
+    Game::InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.ParseFile((_folder / "good").string(), error)) << error;
+    EXPECT_EQ(script.Events().size(), 1u);
+}
+
 class InputScriptDispatch : public EngineTest { };
+
+TEST_F(InputScriptDispatch, NothingAfterAQuitRuns)
+{
+    Game::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("1 quit\n1 tap 5 5\n2 key back\n", error));
+    script.Dispatch(5.0);
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    EXPECT_TRUE(script.Finished());
+    Tick();
+    EXPECT_FALSE(Engine::Input::GetPointerDown()) << "the tap of the quit's time did not run";
+    EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::KeyCode::Back));
+}
 
 TEST_F(InputScriptDispatch, HandsEventsToTheEngineWhenTheirTimeComes)
 {

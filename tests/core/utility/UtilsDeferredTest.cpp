@@ -6,6 +6,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -51,6 +52,21 @@ TEST_F(UtilsDeferredTest, GetUIDMakesAStoredLowerCaseIdentifierOnceAndSavesItNex
     // A fresh installation gets another one.
     Engine::Preferences::DeleteKey("UID");
     EXPECT_NE(QEV::Utils::GetUID(), uid);
+}
+
+TEST_F(UtilsDeferredTest, GetUIDComesFromEntropyNotFromTheSeededSource)
+{
+    // Two fresh installs that run with the same seed still get two ids, and making an id leaves
+    // the game's random numbers where they were.
+    Engine::Random::Seed(1);
+    std::string first = QEV::Utils::GetUID();
+    uint64_t afterFirst = Engine::Random::NextBits();
+    Engine::Preferences::DeleteKey("UID");
+    Engine::Random::Seed(1);
+    std::string second = QEV::Utils::GetUID();
+    EXPECT_NE(first, second);
+    Engine::Random::Seed(1);
+    EXPECT_EQ(Engine::Random::NextBits(), afterFirst);
 }
 
 TEST_F(UtilsDeferredTest, GetUIDKeepsAStoredIdentifierWithoutASave)

@@ -9,10 +9,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <regex>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -51,11 +58,13 @@ protected:
         return text.str();
     }
 
+    // The files of the folder, without the lock file that every save and load leaves.
     static std::vector<std::string> Names(const fs::path& folder)
     {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
+            if (entry.path().filename() != "preferences.lock")
+                names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -144,30 +153,37 @@ TEST_F(PreferencesTest, SavesOnlyWhenSomethingChanged)
     EXPECT_EQ(Names(_base / "persistent"), std::vector<std::string> { "preferences.json" });
 }
 
-TEST_F(PreferencesTest, DamagedFileIsMovedAsideReportedAndKeptByteForByte)
+TEST_F(PreferencesTest, DamagedFileIsMovedAsideReportedWithItsReasonAndKeptByteForByte)
 {
-    const std::string damaged[] = {
-        "",
-        "not json {",
-        "[1, 2]",
-        R"({"values": {}})",
-        R"({"format": 2, "values": {}})",
-        R"({"format": 1, "values": []})",
-        R"({"format": 1, "values": {"money": 5}})",
-        R"({"format": 1, "values": {"money": {"type": "int", "value": "5"}}})",
-        R"({"format": 1, "values": {"money": {"type": "int", "value": 1.5}}})",
-        R"({"format": 1, "values": {"money": {"type": "int", "value": 5000000000}}})",
-        R"({"format": 1, "values": {"v": {"type": "float", "value": 1e300}}})",
-        R"({"format": 1, "values": {"s": {"type": "string", "value": 3}}})",
-        R"({"format": 1, "values": {"ok": {"type": "int", "value": 1}, "b": {"type": "bool", "value": true}}})",
+    struct Case {
+        std::string content;
+        std::string reason;
+    };
+    const Case cases[] = {
+        { "", "parse_error: " },
+        { "not json {", "parse_error: " },
+        { "[1, 2]", "the document is not an object" },
+        { R"({"values": {}})", "\"format\" is not 1" },
+        { R"({"format": 2, "values": {}})", "\"format\" is not 1" },
+        { R"({"format": 1, "values": []})", "\"values\" is not an object" },
+        { R"({"format": 1, "values": {"money": 5}})", "the entry \"money\" is not an object" },
+        { R"({"format": 1, "values": {"money": {"type": "int"}}})", "the entry \"money\" has no \"type\" text or no \"value\"" },
+        { R"({"format": 1, "values": {"money": {"type": "int", "value": "5"}}})", "the entry \"money\" is not a 32-bit integer" },
+        { R"({"format": 1, "values": {"money": {"type": "int", "value": 1.5}}})", "the entry \"money\" is not a 32-bit integer" },
+        { R"({"format": 1, "values": {"money": {"type": "int", "value": 5000000000}}})", "the entry \"money\" is not a 32-bit integer" },
+        { R"({"format": 1, "values": {"v": {"type": "float", "value": 1e300}}})", "the entry \"v\" is not a float" },
+        { R"({"format": 1, "values": {"s": {"type": "string", "value": 3}}})", "the entry \"s\" is not a text" },
+        { R"({"format": 1, "values": {"ok": {"type": "int", "value": 1}, "b": {"type": "bool", "value": true}}})",
+            "the entry \"b\" has the unknown type \"bool\"" },
+        { "{\"format\": 1, \"values\": {\"a\\u001b[2J\": 5}}", "the entry \"a\\u001b[2J\" is not an object" },
     };
     const std::regex movedName(R"(preferences\.json\.damaged-\d{8}T\d{6})");
     int index = 0;
-    for (const std::string& content : damaged) {
-        SCOPED_TRACE(content);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
         fs::path folder = _base / ("case" + std::to_string(index++));
         UseFolder(folder);
-        std::ofstream(folder / "preferences.json", std::ios::binary) << content;
+        std::ofstream(folder / "preferences.json", std::ios::binary) << c.content;
 
         LogCapture capture;
         Preferences::Load();
@@ -177,8 +193,10 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideReportedAndKeptByteForByte)
         std::vector<std::string> names = Names(folder);
         ASSERT_EQ(names.size(), 1u);
         EXPECT_TRUE(std::regex_match(names[0], movedName)) << names[0];
-        EXPECT_EQ(Read(folder / names[0]), content);
-        EXPECT_EQ(capture.Count("Preferences: damaged file moved aside to " + (folder / names[0]).string(), LogLevel::Error), 1u);
+        EXPECT_EQ(Read(folder / names[0]), c.content);
+        std::string report = "Preferences: damaged file " + (folder / "preferences.json").string() + " (";
+        EXPECT_EQ(capture.Count(report + c.reason, LogLevel::Error), 1u);
+        EXPECT_EQ(capture.Count(") moved aside to " + (folder / names[0]).string(), LogLevel::Error), 1u);
 
         // The game goes on with empty preferences and a fresh file.
         Preferences::SetInt("money", 3);
@@ -334,4 +352,146 @@ TEST_F(PreferencesTest, ResetEmptiesMemoryButLeavesTheFile)
     Preferences::Save();
     Preferences::Load();
     EXPECT_FALSE(Preferences::HasKey("number_game"));
+}
+
+TEST_F(PreferencesTest, SaveReplacesTheFileAtOnceSoAHardLinkKeepsTheOldBytes)
+{
+    Preferences::SetInt("money", 1);
+    ASSERT_TRUE(Preferences::Save());
+    fs::path old = _base / "old-preferences.json";
+    fs::create_hard_link(Preferences::FilePath(), old);
+    std::string before = Read(old);
+
+    Preferences::SetInt("money", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Read(old), before) << "the old file was written in place";
+    EXPECT_NE(Read(Preferences::FilePath()), before);
+    EXPECT_EQ(Names(_base / "persistent"), std::vector<std::string> { "preferences.json" });
+}
+
+TEST_F(PreferencesTest, ThingsAtTemporaryNamesAreNeitherFollowedNorWaitedFor)
+{
+    fs::path folder = _base / "persistent";
+    std::string path = Preferences::FilePath();
+    std::string numbered = path + ".tmp-" + std::to_string(::getpid()) + "-";
+    fs::path victim = _base / "victim";
+    std::ofstream(victim) << "untouched";
+    // The fixed name of older builds, and the first names a save of this process tries.
+    fs::create_symlink(victim, path + ".tmp");
+    fs::create_symlink(victim, numbered + "0");
+    ASSERT_EQ(::mkfifo((numbered + "1").c_str(), 0600), 0);
+    fs::create_symlink(_base / "nowhere", numbered + "2");
+    std::ofstream(numbered + "3") << "another save's file";
+    ASSERT_EQ(::mkfifo((path + ".tmp-fifo").c_str(), 0600), 0);
+
+    Preferences::SetString("wheels", "4");
+    std::future<bool> saved = std::async(std::launch::async, [] { return Preferences::Save(); });
+    if (saved.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the save blocks on a FIFO";
+        // Lets a writer that opened a FIFO go, so that the test can end.
+        for (const std::string& fifo : { numbered + "1", path + ".tmp-fifo" }) {
+            int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            saved.wait_for(std::chrono::milliseconds(200));
+            ::close(reader);
+        }
+    }
+    EXPECT_TRUE(saved.get());
+    EXPECT_EQ(Read(victim), "untouched");
+    EXPECT_TRUE(fs::is_symlink(path + ".tmp"));
+    EXPECT_TRUE(fs::is_symlink(numbered + "0"));
+    EXPECT_TRUE(fs::is_fifo(numbered + "1"));
+    EXPECT_EQ(Read(numbered + "3"), "another save's file");
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetString("wheels"), "4");
+    EXPECT_EQ(Names(folder).size(), 7u) << "no temporary file is left behind";
+}
+
+TEST_F(PreferencesTest, TwoProcessesSavingToOneFolderNeverTearTheFile)
+{
+    // Two writers save different, long contents over and over; the parent reads the file all
+    // the while. Every read must be one writer's whole document.
+    Preferences::SetInt("writer", 0);
+    ASSERT_TRUE(Preferences::Save());
+    pid_t writers[2] {};
+    for (int writer = 0; writer < 2; ++writer) {
+        writers[writer] = ::fork();
+        ASSERT_GE(writers[writer], 0);
+        if (writers[writer] == 0) {
+            bool ok = true;
+            for (int round = 0; round < 150 && ok; ++round) {
+                Preferences::SetInt("writer", writer + 1);
+                Preferences::SetInt("round", round);
+                Preferences::SetString("padding", std::string(static_cast<size_t>(2000 + 3000 * writer), 'a' + writer));
+                ok = Preferences::Save();
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    int reads = 0;
+    int torn = 0;
+    auto finished = [&] {
+        for (pid_t& pid : writers) {
+            if (pid > 0) {
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+                    pid = 0;
+                }
+            }
+        }
+        return writers[0] == 0 && writers[1] == 0;
+    };
+    while (!finished()) {
+        std::string text = Read(Preferences::FilePath());
+        ++reads;
+        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_discarded() || !document.contains("values")) {
+            ++torn;
+            continue;
+        }
+        int writer = document["values"]["writer"]["value"];
+        if (writer > 0) {
+            std::string padding = document["values"]["padding"]["value"];
+            if (padding != std::string(static_cast<size_t>(2000 + 3000 * (writer - 1)), 'a' + (writer - 1)))
+                ++torn;
+        }
+    }
+    EXPECT_EQ(torn, 0) << "in " << reads << " reads";
+    Preferences::Load();
+    EXPECT_GT(Preferences::GetInt("writer"), 0);
+    EXPECT_EQ(Preferences::GetInt("round"), 149);
+}
+
+TEST_F(PreferencesTest, ASaveWaitsForAnotherProcessOnTheFolderThenRefusesWithAClearError)
+{
+    // Another open file description on the lock file stands in for another process.
+    int other = ::open((_base / "persistent" / "preferences.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    // Released after a moment: the save waits for it, then writes.
+    Preferences::SetInt("money", 1);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::flock(other, LOCK_UN);
+    });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    release.join();
+
+    // Never released: the save gives up, says why, and keeps the values for a later save.
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    Preferences::SetInt("money", 2);
+    LogCapture capture;
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(capture.Count("Preferences: could not save " + Preferences::FilePath()
+                      + ": the folder is locked by another process (waited 5 s)",
+                  LogLevel::Error),
+        1u);
+    ::close(other);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("money"), 2);
 }

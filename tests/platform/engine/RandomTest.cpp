@@ -102,15 +102,3 @@ TEST(Random, FloatsHoldTheirBounds)
     EXPECT_LT(smallest, 0.001f);
     EXPECT_GT(largest, 0.999f);
 }
-
-TEST(Random, GuidBytesCarryVersionFourAndTheVariant)
-{
-    Random::Seed(5);
-    std::array<uint8_t, 16> first = Random::NewGuidBytes();
-    std::array<uint8_t, 16> second = Random::NewGuidBytes();
-    EXPECT_NE(first, second);
-    for (const auto& bytes : { first, second }) {
-        EXPECT_EQ(bytes[6] >> 4, 4);
-        EXPECT_EQ(bytes[8] >> 6, 2);
-    }
-}
