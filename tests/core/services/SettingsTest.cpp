@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "core/services/EditorQEVSettings.h"
 #include "core/services/QEVSettings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -30,14 +33,12 @@ protected:
         fs::create_directories(_folder);
         _oldRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(_folder.string());
-        Engine::Application::Reset();
-        QEVSettings::ResetForTests();
+        Engine::Reset();
     }
 
     void TearDown() override
     {
-        QEVSettings::ResetForTests();
-        Engine::Application::Reset();
+        Engine::Reset();
         Engine::Resources::SetRoot(_oldRoot);
         fs::remove_all(_folder);
     }
@@ -47,7 +48,7 @@ protected:
         std::ofstream(_folder / "ProjectSettings.json") << text;
     }
 
-    static constexpr const char* damagedPrefix = "QEVSettings: ProjectSettings is damaged, using defaults: ";
+    static constexpr const char* damagedPrefix = "QEV Game ► QEVSettings: ProjectSettings is damaged, using defaults: ";
 
     fs::path _folder;
     std::string _oldRoot;
@@ -196,6 +197,40 @@ TEST_F(SettingsTest, DamagedRecordIsReportedAndGivesTheDefaults)
         EXPECT_EQ(s, QEVSettingsData());
         EXPECT_TRUE(AwakeStatic::enabled);
     }
+}
+
+// Something at the record's name that cannot be read is a damaged record, not a missing one.
+TEST_F(SettingsTest, UnreadableRecordIsReportedAsDamagedAndGivesTheDefaults)
+{
+    const fs::path file = _folder / "ProjectSettings.json";
+    const struct {
+        const char* what;
+        std::function<bool()> make; // false: this case cannot be made here
+    } cases[] {
+        { "a folder", [&] { return fs::create_directory(file); } },
+        { "a pipe", [&] { return mkfifo(file.c_str(), 0600) == 0; } },
+        { "a link to nothing", [&] { fs::create_symlink(_folder / "nowhere.json", file); return true; } },
+        { "a file without read permission", [&] {
+             std::ofstream(file) << R"({ "static_awake_initialization": false })";
+             fs::permissions(file, fs::perms::none);
+             return geteuid() != 0; // root reads it anyway
+         } },
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        fs::remove_all(file);
+        QEVSettings::ResetForTests();
+        if (!item.make())
+            continue;
+        Engine::LogCapture log;
+
+        const QEVSettingsData& s = QEVSettings::settings();
+
+        EXPECT_EQ(log.Count(std::string(damagedPrefix) + "ProjectSettings.json is not a readable file", Engine::LogLevel::Error), 1u);
+        EXPECT_EQ(s, QEVSettingsData());
+        EXPECT_TRUE(AwakeStatic::enabled);
+    }
+    fs::remove_all(file);
 }
 
 TEST_F(SettingsTest, DamageReasonNamesTheField)

@@ -39,8 +39,6 @@ protected:
     {
         EngineTest::SetUp();
         ran.clear();
-        QEV::StartupHooks::Clear();
-        QEV::QEVSettings::ResetForTests();
         _resources = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "resources";
         std::filesystem::create_directories(_resources);
         Engine::Resources::SetRoot(_resources.string());
@@ -50,12 +48,6 @@ protected:
         QEV::StartupHooks::Register(StartupWave::AfterScene, "Throwing", &ThrowingHook);
         QEV::StartupHooks::Register(StartupWave::AfterScene, "UngatedAfter", &UngatedAfterHook);
         QEV::StartupHooks::Register(StartupWave::AfterScene, "GatedAfter", &GatedAfterHook);
-    }
-    void TearDown() override
-    {
-        QEV::StartupHooks::Clear();
-        QEV::QEVSettings::ResetForTests();
-        EngineTest::TearDown();
     }
     void WriteSettings(const std::string& json)
     {
