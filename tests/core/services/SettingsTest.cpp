@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization/Language.h"
+#include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/PathInfo.h"
 #include "core/services/AudioGroupSettings.h"
 #include "core/services/AwakeStatic.h"
@@ -247,7 +248,7 @@ TEST_F(SettingsTest, UnknownFieldIsWarnedAndTheRestIsRead)
     Engine::LogCapture log;
     const QEVSettingsData& s = QEVSettings::settings();
 
-    EXPECT_EQ(log.Count("QEVSettings: ProjectSettings has an unknown field \"first_scene_nam\"", Engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count("QEV Game ► QEVSettings: ProjectSettings has an unknown field \"first_scene_nam\"", Engine::LogLevel::Warning), 1u);
     EXPECT_EQ(s.first_scene_name, "MainMenu");
     EXPECT_EQ(s.splash_video_path, "Intro");
 }
@@ -303,7 +304,9 @@ TEST_F(SettingsTest, InTheEditorOnlyTheEditorRecordAllowsAssetBundles)
     std::ofstream(_folder / "EditorQEVSettings.json") << "{ damaged";
     Engine::LogCapture log;
     EXPECT_FALSE(QEVSettings::AllowedAssetBundles());
-    EXPECT_EQ(log.Count("EditorQEVSettings: the record is damaged", Engine::LogLevel::Error), 1u);
+    const std::string damaged = Utility::QEVDebugExtensions::GetTag(Utility::QEVDebug::Game)
+        + "EditorQEVSettings: the record is damaged, ignoring it: ";
+    EXPECT_EQ(log.Count(damaged, Engine::LogLevel::Error), 1u);
 
     // Outside the editor the editor record is never read.
     QEVSettings::ResetForTests();
