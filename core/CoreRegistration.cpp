@@ -1,5 +1,7 @@
 #include "core/CoreRegistration.h"
 
+#include "core/CoreReset.h"
+#include "core/services/QEVSettings.h"
 #include "core/services/StartupHooks.h"
 #include "core/services/TweenDefaults.h"
 #include "core/ui/UiKitRegistration.h"
@@ -8,6 +10,9 @@ namespace QEV {
 
 void RegisterCore()
 {
+    RegisterCoreResetHandler();
+    // Loaded here, on the main thread before any worker exists: the log channels read it.
+    QEVSettings::Init();
     StartupHooks::Register(StartupWave::AfterScene, "TweenDefaults::InitDefault", &TweenDefaults::InitDefault);
     RegisterUiKitExtensions();
 }

@@ -1,8 +1,9 @@
 #include "core/logging/CatchedException.h"
 
-#include <cxxabi.h>
+#include <utility>
 
 #include "core/utility/Utils.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 
 namespace QEV {
@@ -18,14 +19,13 @@ CatchedException::CatchedException(std::string_view prefix, std::exception_ptr e
     : _inner(error)
 {
     if (error) {
+        // Rethrown only to read it, through the one helper that names caught exceptions.
         try {
             std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            _innerTypeName = Utils::ShortTypeName(e);
-            _innerMessage = e.what();
         } catch (...) {
-            const std::type_info* type = abi::__cxa_current_exception_type();
-            _innerTypeName = type ? Utils::ShortTypeName(*type) : "unknown";
+            Engine::ExceptionInfo info = Engine::CurrentExceptionInfo();
+            _innerTypeName = std::move(info.typeName);
+            _innerMessage = std::move(info.message);
         }
     } else {
         _innerTypeName = "unknown";

@@ -1,9 +1,13 @@
 #include "core/logging/QEVDebugExtensions.h"
 
+#include "core/CoreReset.h"
 #include "core/logging/CatchedException.h"
+#include "core/logging/QEVDebugHiddenMenu.h"
+#include "core/services/NextFrameCall.h"
 #include "core/services/QEVSettings.h"
 #include "core/utility/EditorBridge.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -58,7 +62,8 @@ std::string_view EditorColour(QEVDebug channel)
 
 std::string EditorLabel(QEVDebug channel)
 {
-    if (channel == QEVDebug::Game) {
+    // The scene list belongs to the main thread: other threads' Game lines keep the channel label.
+    if (channel == QEVDebug::Game && NextFrameCall::IsMainThread()) {
         if (const Engine::Scene* scene = Engine::SceneManager::GetActiveScene())
             return scene->name();
     }
@@ -82,7 +87,7 @@ std::string QEVDebugExtensions::GetTag(QEVDebug channel)
 
 bool QEVDebugExtensions::IsEnabled(QEVDebug channel)
 {
-    uint8_t mode = InRange(channel) ? debugMode[static_cast<std::size_t>(channel)] : FollowDefault;
+    uint8_t mode = GetMode(channel);
     if (mode == ForcedOn)
         return true;
     if (mode == ForcedOff)
@@ -90,10 +95,28 @@ bool QEVDebugExtensions::IsEnabled(QEVDebug channel)
     return ChannelDefault(channel);
 }
 
-void QEVDebugExtensions::SetEnabled(QEVDebug channel, bool enabled)
+void QEVDebugExtensions::SetEnabled(QEVDebug channel, bool enabled) { SetMode(channel, enabled ? ForcedOn : ForcedOff); }
+
+// Each mode stands alone (it publishes no other data), so relaxed order is enough.
+uint8_t QEVDebugExtensions::GetMode(QEVDebug channel)
 {
-    if (InRange(channel))
-        debugMode[static_cast<std::size_t>(channel)] = enabled ? ForcedOn : ForcedOff;
+    if (!InRange(channel))
+        return FollowDefault;
+    return debugMode[static_cast<std::size_t>(channel)].load(std::memory_order_relaxed);
+}
+
+void QEVDebugExtensions::SetMode(QEVDebug channel, uint8_t mode)
+{
+    if (!InRange(channel))
+        return;
+    RegisterCoreResetHandler();
+    debugMode[static_cast<std::size_t>(channel)].store(mode, std::memory_order_relaxed);
+}
+
+void QEVDebugExtensions::ResetModes()
+{
+    for (std::atomic<uint8_t>& mode : debugMode)
+        mode.store(FollowDefault, std::memory_order_relaxed);
 }
 
 void QEVDebugExtensions::Log(QEVDebug channel, std::string_view message)
@@ -121,6 +144,18 @@ void QEVDebugExtensions::Exception(QEVDebug channel, std::string_view message, c
     std::string prefix = GetTag(channel);
     prefix.append(message);
     CatchedException::Log(prefix, error);
+}
+
+void QEVDebugExtensions::LogCurrentException(QEVDebug channel, std::string_view context)
+{
+    std::string prefix = GetTag(channel);
+    prefix.append(context);
+    Engine::LogCurrentException(prefix);
+}
+
+void QEVDebugExtensions::AddDebugToggleToHiddenMenu(Engine::RectTransform* row)
+{
+    QEVDebugHiddenMenu::AddDebugToggleToHiddenMenu(row);
 }
 
 void QEVDebugExtensions::Write(QEVDebug channel, std::string_view typeName, std::string_view message)

@@ -5,26 +5,17 @@
 #include "core/ui/CanvasConstructor.h"
 #include "core/utility/EnumNames.h"
 
-#include <cstddef>
-
 namespace QEV::Utility {
 
 void QEVDebugHiddenMenu::SetAllChannels(bool on)
 {
-    for (const auto& entry : EnumValues<QEVDebug>::values) {
-        if (on) {
-            QEVDebugExtensions::SetEnabled(entry.value, true);
-        } else {
-            auto index = static_cast<std::size_t>(entry.value);
-            if (index < QEVDebugExtensions::debugMode.size())
-                QEVDebugExtensions::debugMode[index] = QEVDebugExtensions::FollowDefault;
-        }
-    }
+    for (const auto& entry : EnumValues<QEVDebug>::values)
+        QEVDebugExtensions::SetMode(entry.value, on ? QEVDebugExtensions::ForcedOn : QEVDebugExtensions::FollowDefault);
 }
 
 void QEVDebugHiddenMenu::AddDebugToggleToHiddenMenu(Engine::RectTransform* row)
 {
-    bool on = QEVDebugExtensions::debugMode[static_cast<std::size_t>(QEVDebug::Game)] == QEVDebugExtensions::ForcedOn;
+    bool on = QEVDebugExtensions::GetMode(QEVDebug::Game) == QEVDebugExtensions::ForcedOn;
     CanvasConstructor::AddToggle(row, Label, on, [](CanvasConstructor::ChangeToggle*, bool isOn) { SetAllChannels(isOn); });
 }
 

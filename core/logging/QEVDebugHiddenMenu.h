@@ -1,7 +1,8 @@
 #pragma once
 // The developer-menu toggle "Debug QEV" of the tagged logging: shown on while the Game channel
 // is forced on; switching it on forces every channel on, switching it off puts every channel
-// back on its default. Registered by RegisterUiKitExtensions (kind Utility, priority 100).
+// back on its default. Reached through QEVDebugExtensions::AddDebugToggleToHiddenMenu, which
+// RegisterUiKitExtensions registers (kind Utility, priority 100).
 // Stateless; main thread only.
 namespace Engine {
 class RectTransform;

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up switch. Gated start-up hooks call Done first; when the settings record turned
 // start-up off, Done raises SkipAwakeStatic and the hook runner reports it and goes on.
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -9,8 +10,9 @@ namespace QEV {
 class AwakeStatic {
 public:
     // True when the process starts; loading the settings record copies its
-    // static_awake_initialization here, and nothing else writes it.
-    static inline bool enabled { true };
+    // static_awake_initialization here, and nothing else writes it. Atomic, as the record may be
+    // loaded on any thread.
+    static inline std::atomic<bool> enabled { true };
 
     // Ends a gated hook. Its message is always "by QEV Settings."; stack trace, source and help
     // link always read as empty text, and setting them has no effect.

@@ -165,17 +165,13 @@ std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view al
 {
     if (alias.empty())
         return std::nullopt;
+    // Cut at the first '/', the name cannot leave the folder: ".." gives the file "...png".
     std::string_view name = alias.substr(0, alias.find('/'));
-    if (name.empty() || name.front() == '.' || name.find('\\') != std::string_view::npos) {
-        Engine::Log::Warning("ConstSettings: no icon path for the alias " + std::string(alias));
-        return std::nullopt;
-    }
-
     std::string folder = Engine::Application::PersistentDataPath() + "/" + std::string(cacheIconsFolder) + "/";
     try {
         std::filesystem::create_directories(folder);
-    } catch (const std::exception& e) {
-        Utils::LogException(e, "Create storage icon");
+    } catch (...) {
+        Utils::LogCurrentException("Create storage icon");
         return std::nullopt;
     }
     return folder + std::string(name) + ".png";

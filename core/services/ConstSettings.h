@@ -54,8 +54,8 @@ public:
     static std::string GetApplicationMarketURL();
 
     // "<persistent>/QEVPromo/<alias up to its first '/'>.png", the folder created when missing.
-    // Null for an empty alias, an alias whose file name would be empty, start with '.' or hold
-    // a '\', and when the folder cannot be created (logged).
+    // Null for an empty alias, and when the folder cannot be created (logged with the prefix
+    // "Create storage icon").
     static std::optional<std::string> GetStorageIconPath(std::string_view alias);
 
     // The iOS store's app page of a numeric store id.

@@ -1,8 +1,8 @@
 #include "core/services/CoroutineHandler.h"
 
+#include "core/logging/QEVDebugExtensions.h"
 #include "core/utility/EditorBridge.h"
 #include "core/utility/Utils.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -52,7 +52,7 @@ Engine::RoutineHandle CoroutineHandler::StartOnHost(RoutineType routine, bool bi
     }
     Engine::Component* host = Host(bindOnScene);
     if (!host) {
-        Engine::Log::Error("CoroutineHandler: there is no host to run the routine on");
+        Utility::QEVDebugExtensions::Error(Utility::QEVDebug::Game, "CoroutineHandler: there is no host to run the routine on");
         return {};
     }
     return host->StartRoutine(std::move(routine));

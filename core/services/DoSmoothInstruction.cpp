@@ -60,10 +60,11 @@ DoSmoothInstruction& DoSmoothInstruction::SetLoop(int loops, bool yoyo)
 
 DoSmoothInstruction& DoSmoothInstruction::From()
 {
-    // Swapping the ends (not just current and target) keeps every later leg a real one, and
-    // makes a jump of no duration land on the given current value.
-    std::swap(startValue, target);
-    current = startValue;
+    // The motion starts at the old target: the start value moves with it, so that every later
+    // leg (a plain loop jumps back to the start value, a yoyo turns round at it) is a real one.
+    // With no duration current already is the target, so the jump lands on the given target.
+    std::swap(current, target);
+    startValue = current;
     return *this;
 }
 

@@ -28,7 +28,8 @@ public:
     DoSmoothInstruction& SetUnscaleTime(bool unscaled);
     // loops: how many legs in all (0 or 1: one; below 0: for ever); yoyo runs every other leg back.
     DoSmoothInstruction& SetLoop(int loops, bool yoyo);
-    // Runs from the given target to the given current value instead.
+    // Runs from the given target to the given current value instead. With a duration of 0 there
+    // is nothing to run: it reports the given target and completes.
     DoSmoothInstruction& From();
     // Adds an action run once when the last leg is done.
     DoSmoothInstruction& OnComplete(Delegate<void()> action);

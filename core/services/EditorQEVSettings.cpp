@@ -1,8 +1,12 @@
 #include "core/services/EditorQEVSettings.h"
 
+#include "core/logging/QEVDebugExtensions.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Resources.h"
+
+#include <atomic>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +15,9 @@ namespace QEV {
 namespace {
 
 std::optional<EditorQEVSettingsData> record;
-bool loaded = false;
+std::mutex loadLock;
+// Set (release) once `record` is final; read (acquire) without the lock.
+std::atomic<bool> loaded { false };
 
 EditorQEVSettingsData Parse(const std::string& text)
 {
@@ -24,30 +30,40 @@ EditorQEVSettingsData Parse(const std::string& text)
     return data;
 }
 
+void Load()
+{
+    if (!Engine::Application::IsEditor())
+        return;
+    std::optional<std::string> text = Engine::Resources::LoadText("EditorQEVSettings");
+    if (!text)
+        return;
+    try {
+        record = Parse(*text);
+    } catch (...) {
+        Utility::QEVDebugExtensions::Error(Utility::QEVDebug::Game,
+            "EditorQEVSettings: the record is damaged, ignoring it: " + Engine::CurrentExceptionText());
+    }
+}
+
 } // namespace
 
 const std::optional<EditorQEVSettingsData>& EditorQEVSettings::settings()
 {
-    if (loaded)
+    if (loaded.load(std::memory_order_acquire))
         return record;
-    loaded = true;
-    if (!Engine::Application::IsEditor())
-        return record;
-    std::optional<std::string> text = Engine::Resources::LoadText("EditorQEVSettings");
-    if (!text)
-        return record;
-    try {
-        record = Parse(*text);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("EditorQEVSettings: the record is damaged, ignoring it: ") + e.what());
+    std::lock_guard lock(loadLock);
+    if (!loaded.load(std::memory_order_relaxed)) {
+        Load();
+        loaded.store(true, std::memory_order_release);
     }
     return record;
 }
 
 void EditorQEVSettings::ResetForTests()
 {
+    std::lock_guard lock(loadLock);
     record.reset();
-    loaded = false;
+    loaded.store(false, std::memory_order_release);
 }
 
 } // namespace QEV

@@ -22,8 +22,10 @@ public:
     EditorQEVSettings() = delete;
 
     // The editor record, loaded on first use in the editor; empty everywhere else (and in the
-    // editor when the resource is missing or damaged, which is logged).
+    // editor when the resource is missing or damaged, which is logged). Safe when two threads
+    // ask at once: one loads, the other waits.
     static const std::optional<EditorQEVSettingsData>& settings();
+    // Forgets the record; QEVSettings::ResetForTests (so Engine::Reset) calls it.
     static void ResetForTests();
 };
 

@@ -1,8 +1,9 @@
 #include "core/services/NextFrameCall.h"
 
+#include "core/CoreReset.h"
+#include "core/logging/QEVDebugExtensions.h"
 #include "core/utility/EditorBridge.h"
 #include "core/utility/Utils.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 
@@ -82,7 +83,7 @@ bool NextFrameCall::ValidateCall(const Action& action)
         return true;
     }
     if (debugMode.load(std::memory_order_relaxed))
-        Engine::Log::Info(DescribeAction(action));
+        Utility::QEVDebugExtensions::Log(Utility::QEVDebug::Game, DescribeAction(action));
     if (!Utility::EditorBridge::isPlaying())
         return Utility::EditorBridge::DelayCallIfNotPlaying([action] { action(); });
     return false;
@@ -98,7 +99,7 @@ void NextFrameCall::InitMainThread()
 {
     std::thread::id none {};
     if (mainThread.compare_exchange_strong(none, std::this_thread::get_id()))
-        Engine::RegisterResetHandler(&ResetQueue);
+        RegisterCoreResetHandler();
 }
 
 void NextFrameCall::EnsureAgent()
@@ -118,8 +119,9 @@ void NextFrameCall::CheckAgentFromAnyThread()
     if (!IsMainThread()) {
         // Only a worker can tell; the main thread has simply not been recorded yet.
         if (mainThread.load() == std::thread::id {} && !warnedNoMainThread.exchange(true))
-            Engine::Log::Warning("NextFrameCall: the main thread is not known yet, so the call stays queued; "
-                                 "call NextFrameCall::EnsureAgent() at start-up");
+            Utility::QEVDebugExtensions::Warning(Utility::QEVDebug::Game,
+                "NextFrameCall: the main thread is not known yet, so the call stays queued; "
+                "call NextFrameCall::EnsureAgent() at start-up");
         return;
     }
     try {

@@ -49,6 +49,10 @@ public:
     // True on the recorded main thread; false everywhere while none is recorded.
     static bool IsMainThread();
 
+    // ---- Engine::Reset ----------------------------------------------------------------------
+    // Empties the queue (the core reset handler calls it).
+    static void ResetQueue();
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -61,7 +65,6 @@ private:
     // Makes the agent when called on the main thread; errors are logged.
     static void CheckAgentFromAnyThread();
     static void SavePreferences();
-    static void ResetQueue();
 
     // `queue` is guarded by `queueLock`; `buffer` is touched by the frame hook only.
     static inline std::mutex queueLock;

@@ -1,7 +1,7 @@
 #pragma once
 // The developer-menu toggle "Unlock progress" of the framework settings: it shows and sets
-// QEVSettings::isUnlockedProgress. Registered by RegisterUiKitExtensions (kind Utility,
-// priority 0). Stateless; main thread only.
+// QEVSettings::isUnlockedProgress. Reached through QEVSettings::AddUnlockProgressToHiddenMenu,
+// which RegisterUiKitExtensions registers (kind Utility, priority 0). Stateless; main thread only.
 namespace Engine {
 class RectTransform;
 }

@@ -1,9 +1,7 @@
 #include "core/services/StartupHooks.h"
 
-#include "core/utility/Utils.h"
-#include "platform/engine/Log.h"
-
-#include <exception>
+#include "core/CoreReset.h"
+#include "core/logging/QEVDebugExtensions.h"
 
 namespace QEV {
 
@@ -17,6 +15,7 @@ void StartupHooks::Register(StartupWave wave, std::string name, Hook hook)
 {
     if (!hook)
         return;
+    RegisterCoreResetHandler();
     for (const auto& entry : Table())
         if (entry.wave == wave && entry.name == name)
             return;
@@ -34,10 +33,8 @@ int StartupHooks::RunWave(StartupWave wave)
         try {
             entry.hook();
             ++completed;
-        } catch (const std::exception& e) {
-            Engine::Log::Exception(entry.name + ": " + Utils::ShortTypeName(e) + ": " + e.what());
         } catch (...) {
-            Engine::Log::Exception(entry.name + ": unknown error");
+            Utility::QEVDebugExtensions::LogCurrentException(Utility::QEVDebug::Game, entry.name);
         }
     }
     return completed;

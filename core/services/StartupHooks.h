@@ -4,7 +4,9 @@
 // once they exist and their creation hooks have run. Each subsystem adds its hooks to this table
 // in its Register function; the game runs the waves. Within a wave no hook relies on another.
 // A hook that throws is reported and the next hook still runs; a gated hook that start-up
-// switched off (AwakeStatic::SkipAwakeStatic) is reported the same way.
+// switched off (AwakeStatic::SkipAwakeStatic) is reported the same way: an exception line
+// "QEV Game ► <hook name>: <short type>: <message>". Main thread only; Engine::Reset clears the
+// table.
 #include <string>
 #include <string_view>
 #include <vector>

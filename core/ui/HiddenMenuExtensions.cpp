@@ -1,7 +1,7 @@
 #include "core/ui/HiddenMenuExtensions.h"
 
+#include "core/CoreReset.h"
 #include "core/logging/QEVDebugExtensions.h"
-#include "core/utility/Utils.h"
 
 #include <algorithm>
 
@@ -32,7 +32,8 @@ namespace {
         try {
             call();
         } catch (...) {
-            Utils::LogCurrentException("HiddenMenuExtension " + entry.name);
+            QEVDebugExtensions::LogCurrentException(QEVDebug::Game,
+                std::string("Hidden menu attach ") + KindName(entry.attribute.type) + " extension failed. Target: " + entry.name);
         }
     }
 
@@ -52,6 +53,7 @@ bool HiddenMenuExtensions::Add(Entry entry, bool shapeFits)
         QEVDebugExtensions::Error(QEVDebug::Game, "Hidden menu extension \"" + entry.name + "\" refused: " + reason);
         return false;
     }
+    RegisterCoreResetHandler();
     std::vector<Entry>& table = Table();
     auto same = std::find_if(table.begin(), table.end(), [&](const Entry& existing) {
         return existing.attribute.type == entry.attribute.type && existing.name == entry.name;

@@ -4,8 +4,10 @@
 // priority (HiddenMenuExtensionAttribute), a name, and a function of the kind's shape (see
 // HiddenMenuExtension.h); a function whose shape does not fit the kind is refused with an error.
 // One entry per kind and name: registering a name again replaces the entry. Listings are ordered
-// by priority, highest first, then by registration. The table lives for the process; the
-// registration functions fill it at start-up. Main thread only.
+// by priority, highest first, then by registration. An extension that throws is logged
+// ("QEV Game ► Hidden menu attach <kind> extension failed. Target: <name>: <type>: <message>")
+// and the next one runs. The registration functions fill the table at start-up; Engine::Reset
+// clears it. Main thread only.
 #include "core/ui/HiddenMenuExtension.h"
 #include "core/ui/HiddenMenuExtensionAttribute.h"
 

@@ -1,6 +1,8 @@
 #include "core/ui/UiKitRegistration.h"
 
+#include "core/logging/QEVDebugExtensions.h"
 #include "core/logging/QEVDebugHiddenMenu.h"
+#include "core/services/QEVSettings.h"
 #include "core/services/QEVSettingsHiddenMenu.h"
 #include "core/ui/HiddenMenuExtensions.h"
 
@@ -12,10 +14,10 @@ void RegisterUiKitExtensions()
     using Utility::HiddenMenuExtensions;
     HiddenMenuExtensions::Register(HiddenMenuExtension::Utility, Utility::QEVDebugHiddenMenu::Priority,
         "QEVDebugExtensions.AddDebugToggleToHiddenMenu",
-        HiddenMenuExtensions::RectMethod(&Utility::QEVDebugHiddenMenu::AddDebugToggleToHiddenMenu));
+        HiddenMenuExtensions::RectMethod(&Utility::QEVDebugExtensions::AddDebugToggleToHiddenMenu));
     HiddenMenuExtensions::Register(HiddenMenuExtension::Utility, QEVSettingsHiddenMenu::Priority,
         "QEVSettings.AddUnlockProgressToHiddenMenu",
-        HiddenMenuExtensions::RectMethod(&QEVSettingsHiddenMenu::AddUnlockProgressToHiddenMenu));
+        HiddenMenuExtensions::RectMethod(&QEVSettings::AddUnlockProgressToHiddenMenu));
 }
 
 } // namespace QEV

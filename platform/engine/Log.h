@@ -1,7 +1,8 @@
 #pragma once
 // The platform log: every line of the system ends here, at one of four levels.
 // Lines go to standard error when that sink is on (the executable turns it on) and to every
-// open LogCapture (tests read them). Writing never fails the caller.
+// open LogCapture (tests read them). Writing never fails the caller. Any thread may write, and
+// captures may open and close while others write: one mutex guards the sinks.
 #include <mutex>
 #include <string>
 #include <string_view>

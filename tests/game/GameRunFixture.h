@@ -13,7 +13,6 @@ public:
     static void ResetFramework()
     {
         QEV::StartupHooks::Clear();
-        QEV::QEVSettings::ResetForTests();
         QEV::PauseManager::pauseEvent.Clear();
         QEV::TweenDefaults::paused_tweens.reset();
     }

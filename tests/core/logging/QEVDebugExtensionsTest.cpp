@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
+#include "core/services/NextFrameCall.h"
 #include "core/services/QEVSettings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -23,18 +24,10 @@ class QEVDebugExtensionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _savedModes = QEVDebugExtensions::debugMode;
-        QEVDebugExtensions::debugMode.fill(0);
-        Engine::Application::Reset();
-        QEV::QEVSettings::ResetForTests();
+        Engine::Reset();
         SetDefaults(false);
     }
-    void TearDown() override
-    {
-        QEVDebugExtensions::debugMode = _savedModes;
-        Engine::Application::Reset();
-        QEV::QEVSettings::ResetForTests();
-    }
+    void TearDown() override { Engine::Reset(); }
     // Turns every channel's default source on or off: the build's debug flag and the settings.
     static void SetDefaults(bool on)
     {
@@ -42,9 +35,6 @@ protected:
         QEV::QEVSettings::settings().audio_controller_debug = on;
         QEV::QEVSettings::settings().scene_loader_debug = on;
     }
-
-private:
-    std::array<uint8_t, 8> _savedModes {};
 };
 
 struct Polymorphic {
@@ -84,11 +74,11 @@ TEST_F(QEVDebugExtensionsTest, InformationLinesPassTheGateOfModeAndDefault)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        QEVDebugExtensions::debugMode.fill(0);
+        QEVDebugExtensions::ResetModes();
         SetDefaults(row.defaultOn);
         if (row.mode != 0)
             QEVDebugExtensions::SetEnabled(row.channel, row.mode == 1);
-        EXPECT_EQ(QEVDebugExtensions::debugMode[static_cast<size_t>(row.channel)], row.mode);
+        EXPECT_EQ(QEVDebugExtensions::GetMode(row.channel), row.mode);
         EXPECT_EQ(QEVDebugExtensions::IsEnabled(row.channel), row.written);
         LogCapture log;
         QEVDebugExtensions::Log(row.channel, "hello");
@@ -143,6 +133,7 @@ TEST_F(QEVDebugExtensionsTest, LineWithATargetJoinsTagTypeNameAndMessage)
 
 TEST_F(QEVDebugExtensionsTest, EditorTagsAreColouredRichText)
 {
+    QEV::NextFrameCall::InitMainThread(); // the Game label reads the scene on the main thread only
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Editor);
     EXPECT_EQ(QEVDebugExtensions::GetTag(QEVDebug::Audio), "<color=#8604CC><b>QEV Audio ► </b></color>");
     EXPECT_EQ(QEVDebugExtensions::GetTag(QEVDebug::SceneLoader), "<color=#00D1D0><b>QEV SceneLoader ► </b></color>");

@@ -8,6 +8,7 @@
 #include "core/services/ConstSettings.h"
 #include "core/services/QEVSettings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -28,9 +29,8 @@ protected:
         fs::create_directories(_folder / "resources");
         _oldRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot((_folder / "resources").string());
-        Engine::Application::Reset();
+        Engine::Reset();
         Engine::Application::SetIdentifier("com.qev.game");
-        QEVSettings::ResetForTests();
         QEVSettings::settings().ios_store_host = "store.test";
         QEVSettings::settings().dynamic_link_host = "id{alias}.link.test";
     }
@@ -38,8 +38,7 @@ protected:
     void TearDown() override
     {
         ConstSettings::SetStoreRecordProvider(nullptr);
-        QEVSettings::ResetForTests();
-        Engine::Application::Reset();
+        Engine::Reset();
         Engine::Resources::SetRoot(_oldRoot);
         fs::remove_all(_folder);
     }
@@ -196,15 +195,33 @@ TEST_F(ConstSettingsTest, StorageIconPathCreatesTheFolder)
     EXPECT_EQ(ConstSettings::GetStorageIconPath("com.a.b"), path);
 }
 
-TEST_F(ConstSettingsTest, StorageIconPathRefusesAliasesThatGiveNoPlainFileName)
+// The name is the alias up to its first "/", then ".png": it always names a file inside the
+// folder, whatever the alias holds. Only an empty alias has no path.
+TEST_F(ConstSettingsTest, StorageIconPathIsTheAliasUpToItsFirstSlashInsideTheFolder)
 {
     fs::path persistent = _folder / "persistent";
     Engine::Application::SetPersistentDataPath(persistent.string());
-    for (const char* alias : { "", "/x", "..", "../../etc/x", ".hidden", "a\\..\\b" }) {
-        SCOPED_TRACE(alias);
-        EXPECT_EQ(ConstSettings::GetStorageIconPath(alias), std::nullopt);
-    }
+    EXPECT_EQ(ConstSettings::GetStorageIconPath(""), std::nullopt);
     EXPECT_FALSE(fs::exists(persistent / "QEVPromo"));
+
+    const std::string folder = persistent.string() + "/QEVPromo/";
+    const struct {
+        const char* alias;
+        const char* file;
+    } cases[] {
+        { "..", "...png" },
+        { "../../etc/x", "...png" },
+        { "/x", ".png" },
+        { ".hidden", ".hidden.png" },
+        { "a\\..\\b", "a\\..\\b.png" },
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.alias);
+        auto path = ConstSettings::GetStorageIconPath(item.alias);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(*path, folder + item.file);
+        EXPECT_EQ(fs::path(*path).parent_path(), fs::path(folder).parent_path());
+    }
 }
 
 TEST_F(ConstSettingsTest, StorageIconFolderThatCannotBeCreatedIsLogged)

@@ -94,13 +94,20 @@ TEST_F(DoSmoothInstructionTest, ReportedValuesAndCompletion)
                 return s;
             },
             1, { 0.75f, 0.5f, 0.25f, 0, 0.75f, 0.5f, 0.25f, 0 }, true },
-        { "From with duration 0 lands on the given current value",
+        { "From with duration 0 reports the given target and completes",
             [](FloatChange c) {
                 auto s = std::make_shared<DoSmoothInstruction>(0.0f, 1.0f, 0.0f, c);
                 s->From();
                 return s;
             },
-            1, { 0 }, true },
+            1, { 1 }, true },
+        { "From with duration 0 and two yoyo legs stays on the given target",
+            [](FloatChange c) {
+                auto s = std::make_shared<DoSmoothInstruction>(0.0f, 1.0f, 0.0f, c);
+                s->From().SetLoop(2, true);
+                return s;
+            },
+            1, { 1, 1 }, true },
         { "scaled time stands still at time scale 0", make(0, 1, 1), 0, { 0, 0, 0, 0, 0, 0 }, false },
         { "unscaled time moves at time scale 0",
             [](FloatChange c) {

@@ -194,9 +194,12 @@ TEST_F(NextFrameCallTest, ManyPreferenceWritesInAFrameGiveOneSaveOnTheNextFrame)
     EXPECT_EQ(Engine::Preferences::SaveCount(), before + 2);
 }
 
+// Suites with worker threads carry "Threaded" in their name (the ThreadSanitizer pass runs them).
+class NextFrameCallThreadedTest : public NextFrameCallTest { };
+
 // Workers add while the main thread runs frames. Every action runs once, on the main thread, in a
 // later frame than the one the worker saw when it added it, and each worker's order is kept.
-TEST_F(NextFrameCallTest, AddFromSeveralThreadsWhileFramesRun)
+TEST_F(NextFrameCallThreadedTest, AddFromSeveralThreadsWhileFramesRun)
 {
     constexpr int kThreads = 4;
     constexpr int kPerThread = 400;
@@ -251,9 +254,10 @@ TEST_F(NextFrameCallTest, AddFromSeveralThreadsWhileFramesRun)
 }
 
 class NextFrameCallWithoutAgentTest : public EngineTest { };
+class NextFrameCallThreadedWithoutAgentTest : public NextFrameCallWithoutAgentTest { };
 
 // A worker never makes the agent (an engine object); its call waits until the main thread does.
-TEST_F(NextFrameCallWithoutAgentTest, CallFromAWorkerBeforeTheAgentExistsWaitsForIt)
+TEST_F(NextFrameCallThreadedWithoutAgentTest, CallFromAWorkerBeforeTheAgentExistsWaitsForIt)
 {
     ASSERT_EQ(QEV::NextFrameCall::Instance(), nullptr);
     bool ran = false;

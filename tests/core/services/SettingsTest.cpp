@@ -2,17 +2,21 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "core/localization/Language.h"
+#include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/PathInfo.h"
 #include "core/services/AudioGroupSettings.h"
 #include "core/services/AwakeStatic.h"
 #include "core/services/EditorQEVSettings.h"
 #include "core/services/QEVSettings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -30,14 +34,12 @@ protected:
         fs::create_directories(_folder);
         _oldRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(_folder.string());
-        Engine::Application::Reset();
-        QEVSettings::ResetForTests();
+        Engine::Reset();
     }
 
     void TearDown() override
     {
-        QEVSettings::ResetForTests();
-        Engine::Application::Reset();
+        Engine::Reset();
         Engine::Resources::SetRoot(_oldRoot);
         fs::remove_all(_folder);
     }
@@ -47,7 +49,7 @@ protected:
         std::ofstream(_folder / "ProjectSettings.json") << text;
     }
 
-    static constexpr const char* damagedPrefix = "QEVSettings: ProjectSettings is damaged, using defaults: ";
+    static constexpr const char* damagedPrefix = "QEV Game ► QEVSettings: ProjectSettings is damaged, using defaults: ";
 
     fs::path _folder;
     std::string _oldRoot;
@@ -198,6 +200,40 @@ TEST_F(SettingsTest, DamagedRecordIsReportedAndGivesTheDefaults)
     }
 }
 
+// Something at the record's name that cannot be read is a damaged record, not a missing one.
+TEST_F(SettingsTest, UnreadableRecordIsReportedAsDamagedAndGivesTheDefaults)
+{
+    const fs::path file = _folder / "ProjectSettings.json";
+    const struct {
+        const char* what;
+        std::function<bool()> make; // false: this case cannot be made here
+    } cases[] {
+        { "a folder", [&] { return fs::create_directory(file); } },
+        { "a pipe", [&] { return mkfifo(file.c_str(), 0600) == 0; } },
+        { "a link to nothing", [&] { fs::create_symlink(_folder / "nowhere.json", file); return true; } },
+        { "a file without read permission", [&] {
+             std::ofstream(file) << R"({ "static_awake_initialization": false })";
+             fs::permissions(file, fs::perms::none);
+             return geteuid() != 0; // root reads it anyway
+         } },
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        fs::remove_all(file);
+        QEVSettings::ResetForTests();
+        if (!item.make())
+            continue;
+        Engine::LogCapture log;
+
+        const QEVSettingsData& s = QEVSettings::settings();
+
+        EXPECT_EQ(log.Count(std::string(damagedPrefix) + "ProjectSettings.json is not a readable file", Engine::LogLevel::Error), 1u);
+        EXPECT_EQ(s, QEVSettingsData());
+        EXPECT_TRUE(AwakeStatic::enabled);
+    }
+    fs::remove_all(file);
+}
+
 TEST_F(SettingsTest, DamageReasonNamesTheField)
 {
     WriteRecord(R"({ "audio_groups": [ {}, { "volume_multiplier": "loud" } ] })");
@@ -212,7 +248,7 @@ TEST_F(SettingsTest, UnknownFieldIsWarnedAndTheRestIsRead)
     Engine::LogCapture log;
     const QEVSettingsData& s = QEVSettings::settings();
 
-    EXPECT_EQ(log.Count("QEVSettings: ProjectSettings has an unknown field \"first_scene_nam\"", Engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count("QEV Game ► QEVSettings: ProjectSettings has an unknown field \"first_scene_nam\"", Engine::LogLevel::Warning), 1u);
     EXPECT_EQ(s.first_scene_name, "MainMenu");
     EXPECT_EQ(s.splash_video_path, "Intro");
 }
@@ -268,7 +304,9 @@ TEST_F(SettingsTest, InTheEditorOnlyTheEditorRecordAllowsAssetBundles)
     std::ofstream(_folder / "EditorQEVSettings.json") << "{ damaged";
     Engine::LogCapture log;
     EXPECT_FALSE(QEVSettings::AllowedAssetBundles());
-    EXPECT_EQ(log.Count("EditorQEVSettings: the record is damaged", Engine::LogLevel::Error), 1u);
+    const std::string damaged = Utility::QEVDebugExtensions::GetTag(Utility::QEVDebug::Game)
+        + "EditorQEVSettings: the record is damaged, ignoring it: ";
+    EXPECT_EQ(log.Count(damaged, Engine::LogLevel::Error), 1u);
 
     // Outside the editor the editor record is never read.
     QEVSettings::ResetForTests();

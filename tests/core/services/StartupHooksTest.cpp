@@ -39,8 +39,6 @@ protected:
     {
         EngineTest::SetUp();
         ran.clear();
-        QEV::StartupHooks::Clear();
-        QEV::QEVSettings::ResetForTests();
         _resources = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "resources";
         std::filesystem::create_directories(_resources);
         Engine::Resources::SetRoot(_resources.string());
@@ -50,12 +48,6 @@ protected:
         QEV::StartupHooks::Register(StartupWave::AfterScene, "Throwing", &ThrowingHook);
         QEV::StartupHooks::Register(StartupWave::AfterScene, "UngatedAfter", &UngatedAfterHook);
         QEV::StartupHooks::Register(StartupWave::AfterScene, "GatedAfter", &GatedAfterHook);
-    }
-    void TearDown() override
-    {
-        QEV::StartupHooks::Clear();
-        QEV::QEVSettings::ResetForTests();
-        EngineTest::TearDown();
     }
     void WriteSettings(const std::string& json)
     {
@@ -69,7 +61,7 @@ TEST_F(StartupHooksTest, AllHooksRunAndAThrowingOneIsReported)
     EXPECT_EQ(QEV::StartupHooks::RunWave(QEV::StartupWave::BeforeScene), 2);
     EXPECT_EQ(QEV::StartupHooks::RunWave(QEV::StartupWave::AfterScene), 2);
     EXPECT_EQ(ran, (std::vector<std::string> { "ungated-before", "gated-before", "ungated-after", "gated-after" }));
-    EXPECT_EQ(log.Count("Throwing: runtime_error: boom", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("QEV Game ► Throwing: runtime_error: boom", Engine::LogLevel::Exception), 1u);
 }
 
 TEST_F(StartupHooksTest, SwitchedOffStartUpSkipsEveryGatedHookAndReportsIt)
@@ -79,8 +71,8 @@ TEST_F(StartupHooksTest, SwitchedOffStartUpSkipsEveryGatedHookAndReportsIt)
     EXPECT_EQ(QEV::StartupHooks::RunWave(QEV::StartupWave::AfterScene), 1);
     EXPECT_EQ(ran, (std::vector<std::string> { "ungated-before", "ungated-after" }));
     // The gate loads the record itself, so a gated hook of the first wave sees the setting too.
-    EXPECT_EQ(log.Count("GatedBefore: SkipAwakeStatic: by QEV Settings.", Engine::LogLevel::Exception), 1u);
-    EXPECT_EQ(log.Count("GatedAfter: SkipAwakeStatic: by QEV Settings.", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("QEV Game ► GatedBefore: SkipAwakeStatic: by QEV Settings.", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("QEV Game ► GatedAfter: SkipAwakeStatic: by QEV Settings.", Engine::LogLevel::Exception), 1u);
 }
 
 TEST_F(StartupHooksTest, RegisteringAHookTwiceKeepsOne)

@@ -26,21 +26,6 @@ using QEV::Utility::QEVDebugExtensions;
 
 class HiddenMenuExtensionsTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        HiddenMenuExtensions::Clear();
-        QEVDebugExtensions::debugMode.fill(QEVDebugExtensions::FollowDefault);
-        QEV::QEVSettings::ResetForTests();
-    }
-    void TearDown() override
-    {
-        HiddenMenuExtensions::Clear();
-        QEVDebugExtensions::debugMode.fill(QEVDebugExtensions::FollowDefault);
-        QEV::QEVSettings::ResetForTests();
-        EngineTest::TearDown();
-    }
-
     static std::vector<std::string> Names(HiddenMenuExtension kind)
     {
         std::vector<std::string> names;
@@ -119,7 +104,9 @@ TEST_F(HiddenMenuExtensionsTest, EachGUIBlockStartsAtTheHeightThePreviousOneRetu
 
     EXPECT_EQ(HiddenMenuExtensions::InvokeGUIBlocks(nullptr, 100.0f), 150.0f);
     EXPECT_EQ(*seen, (std::vector<float> { 100.0f, 400.0f, 150.0f, 150.0f }));
-    EXPECT_EQ(log.Count("broken block", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("QEV Game ► Hidden menu attach GUIBlock extension failed. Target: throws: runtime_error: broken block",
+                  Engine::LogLevel::Exception),
+        1u);
 }
 
 TEST_F(HiddenMenuExtensionsTest, TheUiKitRegistersTheDebugToggleFirstAndTheUnlockToggleLast)
@@ -158,16 +145,33 @@ TEST_F(HiddenMenuExtensionsTest, TheDebugToggleOnThenOffLeavesEveryChannelOnItsD
 
     UI::ExecuteEvents::Click(*debug);
     for (const auto& channel : QEV::EnumValues<QEVDebug>::values)
-        EXPECT_EQ(QEVDebugExtensions::debugMode[static_cast<size_t>(channel.value)], QEVDebugExtensions::ForcedOn) << channel.name;
+        EXPECT_EQ(QEVDebugExtensions::GetMode(channel.value), QEVDebugExtensions::ForcedOn) << channel.name;
 
     UI::ExecuteEvents::Click(*debug);
     for (const auto& channel : QEV::EnumValues<QEVDebug>::values)
-        EXPECT_EQ(QEVDebugExtensions::debugMode[static_cast<size_t>(channel.value)], QEVDebugExtensions::FollowDefault) << channel.name;
+        EXPECT_EQ(QEVDebugExtensions::GetMode(channel.value), QEVDebugExtensions::FollowDefault) << channel.name;
 
     QEVDebugExtensions::SetEnabled(QEVDebug::Game, true);
     Engine::RectTransform* second = MakeRow();
     HiddenMenuExtensions::InvokeRect(HiddenMenuExtension::Utility, second);
     EXPECT_TRUE(ToggleIn(second, "Debug QEV")->isOn()) << "shown on while Game is forced on";
+}
+
+// The developer menu calls the two toggles by the names of the classes they belong to.
+TEST_F(HiddenMenuExtensionsTest, TheTogglesAreReachedThroughTheirClassesNames)
+{
+    Engine::RectTransform* row = MakeRow();
+    QEVDebugExtensions::AddDebugToggleToHiddenMenu(row);
+    QEV::QEVSettings::AddUnlockProgressToHiddenMenu(row);
+    UI::Toggle* debug = ToggleIn(row, "Debug QEV");
+    UI::Toggle* unlock = ToggleIn(row, "Unlock progress");
+    ASSERT_NE(debug, nullptr);
+    ASSERT_NE(unlock, nullptr);
+
+    UI::ExecuteEvents::Click(*debug);
+    EXPECT_EQ(QEVDebugExtensions::GetMode(QEVDebug::Localization), QEVDebugExtensions::ForcedOn);
+    UI::ExecuteEvents::Click(*unlock);
+    EXPECT_TRUE(QEV::QEVSettings::isUnlockedProgress);
 }
 
 } // namespace

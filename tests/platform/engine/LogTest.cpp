@@ -33,7 +33,8 @@ TEST(Log, NestedCapturesEachSeeEveryLineWrittenWhileTheyLive)
     EXPECT_TRUE(outer.Lines().empty());
 }
 
-TEST(Log, LinesFromManyThreadsAreAllCaptured)
+// Suites with worker threads carry "Threaded" in their name (the ThreadSanitizer pass runs them).
+TEST(LogThreaded, LinesFromManyThreadsAreAllCaptured)
 {
     LogCapture capture;
     constexpr int Threads = 8;

@@ -1,0 +1,33 @@
+#include "core/CoreReset.h"
+
+#include "core/logging/QEVDebugExtensions.h"
+#include "core/services/NextFrameCall.h"
+#include "core/services/PauseManager.h"
+#include "core/services/QEVSettings.h"
+#include "core/services/StartupHooks.h"
+#include "core/services/TweenDefaults.h"
+#include "core/ui/HiddenMenuExtensions.h"
+#include "platform/engine/Engine.h"
+
+#include <mutex>
+
+namespace QEV {
+
+void RegisterCoreResetHandler()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { Engine::RegisterResetHandler(&ResetCoreState); });
+}
+
+void ResetCoreState()
+{
+    QEVSettings::ResetForTests();
+    Utility::QEVDebugExtensions::ResetModes();
+    StartupHooks::Clear();
+    Utility::HiddenMenuExtensions::Clear();
+    PauseManager::pauseEvent.Clear();
+    TweenDefaults::paused_tweens.reset();
+    NextFrameCall::ResetQueue();
+}
+
+} // namespace QEV
