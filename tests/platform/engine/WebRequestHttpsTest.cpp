@@ -117,7 +117,7 @@ private:
     int _output { -1 };
 };
 
-class WebRequestHttpsTest : public EngineTest {
+class WebRequestHttpsThreadedTest : public EngineTest {
 protected:
     bool TickUntilDone(const WebRequest& request)
     {
@@ -130,7 +130,7 @@ protected:
     }
 };
 
-TEST_F(WebRequestHttpsTest, CertificatesAreVerifiedAndATrustedAuthorityFileLetsThemPass)
+TEST_F(WebRequestHttpsThreadedTest, CertificatesAreVerifiedAndATrustedAuthorityFileLetsThemPass)
 {
     struct Case {
         const char* name;
@@ -168,7 +168,7 @@ TEST_F(WebRequestHttpsTest, CertificatesAreVerifiedAndATrustedAuthorityFileLetsT
     }
 }
 
-TEST_F(WebRequestHttpsTest, EngineResetForgetsTheAuthorityFile)
+TEST_F(WebRequestHttpsThreadedTest, EngineResetForgetsTheAuthorityFile)
 {
     WebRequest::SetCertificateAuthorityFile("/some/ca.pem");
     Engine::Reset();

@@ -31,7 +31,7 @@ namespace {
 
 class Owner final : public Component { };
 
-class WebRequestTest : public EngineTest {
+class WebRequestThreadedTest : public EngineTest {
 protected:
     void SetUp() override
     {
@@ -89,7 +89,7 @@ protected:
 
 // ---- Answers of the server ---------------------------------------------------------------------
 
-TEST_F(WebRequestTest, ScriptedAnswersGiveTheirResultCodeBodyAndError)
+TEST_F(WebRequestThreadedTest, ScriptedAnswersGiveTheirResultCodeBodyAndError)
 {
     ScriptedResponse ok = Answer(200, "OK", "hello body");
     ok.headers = { { "X-Answer", "forty-two" } };
@@ -134,7 +134,7 @@ TEST_F(WebRequestTest, ScriptedAnswersGiveTheirResultCodeBodyAndError)
     }
 }
 
-TEST_F(WebRequestTest, ASuccessCarriesHeadersBytesAndFullProgress)
+TEST_F(WebRequestThreadedTest, ASuccessCarriesHeadersBytesAndFullProgress)
 {
     ScriptedResponse ok = Answer(200, "OK", "0123456789");
     ok.headers = { { "X-Answer", "forty-two" } };
@@ -152,7 +152,7 @@ TEST_F(WebRequestTest, ASuccessCarriesHeadersBytesAndFullProgress)
     EXPECT_EQ(request->data()[9], '9');
 }
 
-TEST_F(WebRequestTest, ATruncatedBodyIsAnErrorWithThePartReceived)
+TEST_F(WebRequestThreadedTest, ATruncatedBodyIsAnErrorWithThePartReceived)
 {
     ScriptedResponse truncated = Answer(200, "OK", std::string(100, 'x'));
     truncated.kind = ScriptedResponse::Kind::Truncated;
@@ -167,7 +167,7 @@ TEST_F(WebRequestTest, ATruncatedBodyIsAnErrorWithThePartReceived)
     EXPECT_FLOAT_EQ(request->progress(), 0.4f);
 }
 
-TEST_F(WebRequestTest, AStalledServerRunsIntoTheTimeLimit)
+TEST_F(WebRequestThreadedTest, AStalledServerRunsIntoTheTimeLimit)
 {
     server.Respond("/stall", Stall());
     auto request = WebRequest::Get(server.Url("/stall"));
@@ -182,7 +182,7 @@ TEST_F(WebRequestTest, AStalledServerRunsIntoTheTimeLimit)
     EXPECT_EQ(request->responseCode(), 0);
 }
 
-TEST_F(WebRequestTest, ProgressRisesOverFramesWhileTheBodyTrickles)
+TEST_F(WebRequestThreadedTest, ProgressRisesOverFramesWhileTheBodyTrickles)
 {
     ScriptedResponse trickle = Answer(200, "OK", std::string(1000, 't'));
     trickle.kind = ScriptedResponse::Kind::Trickle;
@@ -212,7 +212,7 @@ TEST_F(WebRequestTest, ProgressRisesOverFramesWhileTheBodyTrickles)
     EXPECT_FLOAT_EQ(seen.back(), 1.0f);
 }
 
-TEST_F(WebRequestTest, ARequestHeaderReachesTheServer)
+TEST_F(WebRequestThreadedTest, ARequestHeaderReachesTheServer)
 {
     const std::string agent = "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
     server.Respond("/page", Answer(200, "OK", "page"));
@@ -233,7 +233,7 @@ TEST_F(WebRequestTest, ARequestHeaderReachesTheServer)
 
 // ---- When and where results appear ---------------------------------------------------------------
 
-TEST_F(WebRequestTest, ResultsAppearOnlyInTheAnimatorPhaseOfAFrame)
+TEST_F(WebRequestThreadedTest, ResultsAppearOnlyInTheAnimatorPhaseOfAFrame)
 {
     server.Respond("/ok", Answer(200, "OK", "body"));
     auto request = WebRequest::Get(server.Url("/ok"))->Send();
@@ -259,7 +259,7 @@ TEST_F(WebRequestTest, ResultsAppearOnlyInTheAnimatorPhaseOfAFrame)
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(WebRequestTest, ACallbackThatThrowsIsLoggedAndTheNextOneRuns)
+TEST_F(WebRequestThreadedTest, ACallbackThatThrowsIsLoggedAndTheNextOneRuns)
 {
     server.Respond("/ok", Answer(200, "OK", "body"));
     auto request = WebRequest::Get(server.Url("/ok"))->Send();
@@ -271,7 +271,7 @@ TEST_F(WebRequestTest, ACallbackThatThrowsIsLoggedAndTheNextOneRuns)
     EXPECT_EQ(log.Count("WebRequest: a completion callback threw: runtime_error: bad handler", LogLevel::Exception), 1u);
 }
 
-TEST_F(WebRequestTest, ARoutineWaitsForTheRequest)
+TEST_F(WebRequestThreadedTest, ARoutineWaitsForTheRequest)
 {
     server.Respond("/ok", Answer(200, "OK", "body"));
     auto request = WebRequest::Get(server.Url("/ok"))->Send();
@@ -288,7 +288,7 @@ TEST_F(WebRequestTest, ARoutineWaitsForTheRequest)
 
 // ---- Owners, abort and reset ---------------------------------------------------------------------
 
-TEST_F(WebRequestTest, ARequestWhoseOwnerDiedCompletesIntoNothing)
+TEST_F(WebRequestThreadedTest, ARequestWhoseOwnerDiedCompletesIntoNothing)
 {
     server.Respond("/ok", Answer(200, "OK", "body"));
     server.Respond("/stall", Stall());
@@ -323,7 +323,7 @@ TEST_F(WebRequestTest, ARequestWhoseOwnerDiedCompletesIntoNothing)
     }
 }
 
-TEST_F(WebRequestTest, AbortStopsARunningRequestAndNoCallbackRunsLater)
+TEST_F(WebRequestThreadedTest, AbortStopsARunningRequestAndNoCallbackRunsLater)
 {
     server.Respond("/stall", Stall());
     auto request = WebRequest::Get(server.Url("/stall"))->Send();
@@ -345,7 +345,7 @@ TEST_F(WebRequestTest, AbortStopsARunningRequestAndNoCallbackRunsLater)
     EXPECT_EQ(WebRequest::RunningCount(), 0u);
 }
 
-TEST_F(WebRequestTest, EngineResetAbortsRunningRequestsAndTheLayerWorksAfterwards)
+TEST_F(WebRequestThreadedTest, EngineResetAbortsRunningRequestsAndTheLayerWorksAfterwards)
 {
     server.Respond("/stall", Stall());
     server.Respond("/ok", Answer(200, "OK", "again"));
@@ -366,7 +366,7 @@ TEST_F(WebRequestTest, EngineResetAbortsRunningRequestsAndTheLayerWorksAfterward
     EXPECT_FALSE(called);
 }
 
-TEST_F(WebRequestTest, AFrameWhileARequestRunsAllocatesNothing)
+TEST_F(WebRequestThreadedTest, AFrameWhileARequestRunsAllocatesNothing)
 {
     if (!TestSupport::AllocationCounter::Available())
         GTEST_SKIP() << "the counting operator new is not in use (sanitizer build)";
@@ -382,7 +382,7 @@ TEST_F(WebRequestTest, AFrameWhileARequestRunsAllocatesNothing)
 
 // ---- Local files ---------------------------------------------------------------------------------
 
-TEST_F(WebRequestTest, LocalFilesAreReadOnlyUnderTheResourceAndPersistentFolders)
+TEST_F(WebRequestThreadedTest, LocalFilesAreReadOnlyUnderTheResourceAndPersistentFolders)
 {
     fs::path resources = TempDir() / "resources";
     fs::path persistent = Application::PersistentDataPath();
@@ -435,7 +435,7 @@ TEST_F(WebRequestTest, LocalFilesAreReadOnlyUnderTheResourceAndPersistentFolders
     EXPECT_EQ(log.Count("WebRequest: refused", LogLevel::Warning), 7u);
 }
 
-TEST_F(WebRequestTest, ALargeLocalFileArrivesWhole)
+TEST_F(WebRequestThreadedTest, ALargeLocalFileArrivesWhole)
 {
     std::string content(300 * 1024, '\0');
     for (size_t i = 0; i < content.size(); ++i)
