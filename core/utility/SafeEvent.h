@@ -280,9 +280,12 @@ private:
             }
             return true;
         }
-        void SweepUnlessWalked()
+        // Erases removed nodes (and, with Dead::Too, those of destroyed targets) unless a call
+        // walks the array.
+        enum class Dead { OnlyMarked, Too };
+        void SweepUnlessWalked(Dead dead = Dead::OnlyMarked)
         {
-            if (walkers > 0 || !_dirty)
+            if (walkers > 0 || (!_dirty && dead == Dead::OnlyMarked))
                 return;
             std::erase_if(nodes, [](const Node& node) { return node.status != kLinked || !node.handler.IsAlive(); });
             _dirty = false;
@@ -362,7 +365,7 @@ private:
             return 0;
         if (!_store)
             _store = new Store;
-        _store->SweepUnlessWalked();
+        _store->SweepUnlessWalked(Store::Dead::Too); // the scan below is as long anyway
         for (const Node& node : _store->nodes) {
             if (node.status == kLinked && node.handler == handler && node.handler.IsAlive())
                 return node.id;
