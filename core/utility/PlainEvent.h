@@ -80,6 +80,14 @@ public:
             _store = new Store;
         return Connection(*_store, _store->Add(handler));
     }
+    // A lambda (or other callable object); the connection is the way to remove it.
+    template <class F>
+        requires(std::is_class_v<std::remove_cvref_t<F>> && !std::is_same_v<std::remove_cvref_t<F>, Handler>
+            && std::is_invocable_v<std::remove_cvref_t<F>&, Args...>)
+    Connection Connect(F&& callable)
+    {
+        return Connect(Handler(std::forward<F>(callable)));
+    }
     void Clear()
     {
         if (_store)

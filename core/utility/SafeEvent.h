@@ -133,6 +133,14 @@ public:
         uint32_t id = Append(handler);
         return id == 0 ? Connection {} : Connection(*_store, id);
     }
+    // A lambda (or other callable object); the connection is the way to remove it.
+    template <class F>
+        requires(std::is_class_v<std::remove_cvref_t<F>> && !std::is_same_v<std::remove_cvref_t<F>, Handler>
+            && std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
+    Connection Connect(F&& callable)
+    {
+        return Connect(Handler(std::forward<F>(callable)));
+    }
 
     // Declared for completeness; subscription goes through + and -.
     void Add(const Handler&) { }

@@ -26,7 +26,7 @@ struct Gauge : Engine::Component {
     void OnCreate() override
     {
         _level = Controller::OnTankLevel.Connect(QEV::Delegate<void(int)>([this](int level) { last = level; }));
-        _pause = Controller::OnPause.Connect(QEV::Delegate<void(int)>([this](int paused) { last = -paused; }));
+        _pause = Controller::OnPause.Connect([this](int paused) { last = -paused; });
     }
     int last { 0 };
 
@@ -72,7 +72,7 @@ TEST_F(ScopedConnectionTest, MovingKeepsTheSubscriptionAndAssigningEndsTheOldOne
     EXPECT_FALSE(held.IsConnected());
     EXPECT_TRUE(moved.IsConnected());
     Controller::OnTankLevel.Invoke(1);
-    moved = Controller::OnTankLevel.Connect(QEV::Delegate<void(int)>([&second](int) { ++second; }));
+    moved = Controller::OnTankLevel.Connect([&second](int) { ++second; });
     Controller::OnTankLevel.Invoke(1);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
