@@ -217,10 +217,7 @@ UI::Toggle* CanvasConstructor::AddToggle(Engine::Transform* parent, std::string 
     change->background = flag;
     change->label = text;
     change->toggle = toggle;
-    toggle->onValueChanged.AddListener([change = Engine::Handle<ChangeToggle>(change)](bool on) {
-        if (ChangeToggle* target = change.Get())
-            target->OnChange(on);
-    });
+    toggle->onValueChanged.AddListener(change, &ChangeToggle::OnChange);
     // Draw the flag before the caller listens, so that only later changes reach it.
     change->OnChange(isOn);
     if (onChange)

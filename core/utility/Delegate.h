@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 
 #include "platform/engine/EngineObject.h"
@@ -43,7 +42,8 @@ public:
     {
         if (function == nullptr)
             return;
-        _function = function;
+        static_assert(sizeof(Function) <= sizeof(MethodStorage));
+        std::memcpy(_method.data(), &function, sizeof(Function));
         _invoke = &InvokeFunction;
     }
 
@@ -69,8 +69,8 @@ public:
         requires(std::is_class_v<std::remove_cvref_t<F>> && !std::is_same_v<std::remove_cvref_t<F>, Delegate>
             && std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
     explicit Delegate(F&& callable)
-        : _callable(std::make_shared<std::function<R(Args...)>>(std::forward<F>(callable)))
-        , _invoke(&InvokeCallable)
+        : _invoke(&InvokeCallable)
+        , _callable(std::make_shared<std::function<R(Args...)>>(std::forward<F>(callable)))
     {
     }
 
@@ -106,7 +106,7 @@ public:
     {
         if (IsNull())
             return false;
-        return !_engineBound || Engine::ObjectRegistry::IsAlive(_targetId);
+        return _targetId.IsNull() || Engine::ObjectRegistry::IsAlive(_targetId);
     }
 
     // The object the delegate is bound to; null for free functions and unbound callables.
@@ -116,21 +116,19 @@ public:
 
     friend bool operator==(const Delegate& a, const Delegate& b)
     {
+        // One invoker per function kind and type: equal invokers mean the same kind of target.
         if (a._invoke != b._invoke)
             return false;
         if (a._callable || b._callable)
             return a._callable == b._callable;
-        if (a._function != b._function || a._target != b._target || a._targetId != b._targetId)
-            return false;
-        if (a._methodType == b._methodType)
-            return a._method == b._method;
-        return a._methodType && b._methodType && *a._methodType == *b._methodType && a._method == b._method;
+        return a._target == b._target && a._targetId == b._targetId && a._method == b._method;
     }
 
 private:
     using Invoker = R (*)(const Delegate&, Args&&...);
     struct AnyClass;
-    using MethodStorage = std::array<unsigned char, sizeof(void (AnyClass::*)()) * 2>;
+    // A member function pointer (two words in the Itanium ABI) or a free function pointer.
+    using MethodStorage = std::array<unsigned char, sizeof(void (AnyClass::*)())>;
 
     template <class T, class Method>
     void BindMember(T* target, Method method)
@@ -140,7 +138,6 @@ private:
             return;
         _target = const_cast<void*>(static_cast<const void*>(target));
         std::memcpy(_method.data(), &method, sizeof(Method));
-        _methodType = &typeid(Method);
         _invoke = &InvokeMember<T, Method>;
     }
 
@@ -149,15 +146,15 @@ private:
     {
         if (IsNull())
             return;
-        if constexpr (std::is_base_of_v<Engine::EngineObject, std::remove_cv_t<T>>) {
+        if constexpr (std::is_base_of_v<Engine::EngineObject, std::remove_cv_t<T>>)
             _targetId = static_cast<const Engine::EngineObject*>(target)->GetObjectId();
-            _engineBound = true;
-        }
     }
 
     static R InvokeFunction(const Delegate& self, Args&&... args)
     {
-        return self._function(std::forward<Args>(args)...);
+        Function function;
+        std::memcpy(&function, self._method.data(), sizeof(Function));
+        return function(std::forward<Args>(args)...);
     }
 
     template <class T, class Method>
@@ -173,14 +170,11 @@ private:
         return (*self._callable)(std::forward<Args>(args)...);
     }
 
-    Function _function { nullptr };
+    Invoker _invoke { nullptr };
     void* _target { nullptr };
     MethodStorage _method {};
-    const std::type_info* _methodType { nullptr };
     std::shared_ptr<std::function<R(Args...)>> _callable;
-    Engine::ObjectId _targetId {};
-    bool _engineBound { false };
-    Invoker _invoke { nullptr };
+    Engine::ObjectId _targetId {}; // not null when the target is an engine object
 };
 
 // Binds a member function to an object, deducing the signature: Bind(this, &Foo::OnPause).

@@ -6,20 +6,29 @@
 // An event with no handlers is the "null" event: operators accept it and bool() reads false.
 // `a + h` and `a - h` change `a` itself and return it, so the usual accessor line
 // `ev = ev + h;` is a plain subscription. `ev += lambda` hands back the Delegate made from the
-// lambda: it is the token that `ev -= token` takes.
+// lambda: it is the token that `ev -= token` takes. Connect subscribes as `+` does and answers a
+// Connection (hold it as a ScopedConnection to unsubscribe when the holder goes away); connecting
+// a handler that is subscribed already answers a connection to that one subscription.
+//
+// A handler bound to an engine object (a component) is skipped once the object is destroyed, and
+// dropped from the list.
 //
 // Changes during a call are safe: removal only marks a handler (it is skipped, and the list is
 // swept once the outermost call ends); a handler appended during Invoke is reached in that same
 // call unless it was appended by the last handler. A handler removed while InvokeAndClear runs
 // is not called by that run either. A handler may even destroy the event; the call then ends.
 // Copies are independent events with the same handlers. Main thread only.
+//
+// Cost: the handlers sit in one array; a call allocates nothing and touches each handler once.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <list>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/utility/Connection.h"
 #include "core/utility/Delegate.h"
 #include "core/utility/Utils.h"
 
@@ -44,12 +53,12 @@ public:
 
     SafeEvent(const SafeEvent& other) { CopyFrom(other); }
     SafeEvent(SafeEvent&& other) noexcept
-        : _state(std::move(other._state))
+        : _store(std::exchange(other._store, nullptr))
     {
     }
     SafeEvent& operator=(const SafeEvent& other)
     {
-        if (this != &other && _state != other._state) {
+        if (this != &other) {
             Clear();
             CopyFrom(other);
         }
@@ -57,14 +66,19 @@ public:
     }
     SafeEvent& operator=(SafeEvent&& other) noexcept
     {
-        if (this != &other && _state != other._state) {
+        if (this != &other) {
             Clear();
-            _state = std::move(other._state);
+            ReleaseStore();
+            _store = std::exchange(other._store, nullptr);
         }
         return *this;
     }
     // A call in progress stops at the next handler: the destroyed event calls no more.
-    ~SafeEvent() { Clear(); }
+    ~SafeEvent()
+    {
+        Clear();
+        ReleaseStore();
+    }
 
     // True when at least one live handler is subscribed.
     explicit operator bool() const { return Count() > 0; }
@@ -113,6 +127,21 @@ public:
         return token;
     }
 
+    // Subscribes as `+` does; a null handler answers an empty connection.
+    Connection Connect(const Handler& handler)
+    {
+        uint32_t id = Append(handler);
+        return id == 0 ? Connection {} : Connection(*_store, id);
+    }
+    // A lambda (or other callable object); the connection is the way to remove it.
+    template <class F>
+        requires(std::is_class_v<std::remove_cvref_t<F>> && !std::is_same_v<std::remove_cvref_t<F>, Handler>
+            && std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
+    Connection Connect(F&& callable)
+    {
+        return Connect(Handler(std::forward<F>(callable)));
+    }
+
     // Declared for completeness; subscription goes through + and -.
     void Add(const Handler&) { }
     void Remove(const Handler&) { }
@@ -122,23 +151,26 @@ public:
     // Calls every handler in order. Handler errors never leave this call.
     void Invoke(Args... args)
     {
-        if (!_state)
+        if (!_store)
             return;
-        std::shared_ptr<State> state = _state;
-        std::shared_ptr<NodeList> list = state->invocationList;
-        WalkGuard guard(*list);
-        for (std::size_t i = 0; i < list->nodes.size(); ++i) {
-            std::shared_ptr<Node> node = list->nodes[i];
-            if (!IsCallable(*node)) {
-                node->removed = true;
+        Store& store = *_store;
+        Walk walk(store);
+        for (std::size_t i = 0; i < store.nodes.size(); ++i) {
+            Node& node = store.nodes[i];
+            if (node.status != kLinked)
+                continue;
+            if (!node.handler.IsAlive()) {
+                store.Mark(node, kRemoved);
                 continue;
             }
-            bool last = !HasCallableAfter(*list, i);
+            // Taken before the call, as a linked list takes the successor: what the last
+            // handler appends waits for the next call.
+            bool last = store.IsLastLinked(i);
             try {
-                node->handler(args...);
+                node.handler(args...);
             } catch (...) {
                 Utils::LogCurrentException("SafeEvent");
-                node->removed = true;
+                store.Mark(store.nodes[i], kRemoved); // the call may have moved the array
             }
             if (last)
                 break;
@@ -152,26 +184,30 @@ public:
     {
         if (Count() == 0)
             return;
-        std::shared_ptr<State> state = _state;
-        std::shared_ptr<NodeList> old = std::move(state->invocationList);
-        state->invocationList = std::make_shared<NodeList>();
-        state->detached.push_back(old);
-        {
-            WalkGuard guard(*old);
-            for (std::size_t i = 0; i < old->nodes.size(); ++i) {
-                std::shared_ptr<Node> node = old->nodes[i];
-                if (!IsCallable(*node))
-                    continue;
-                try {
-                    node->handler(args...);
-                } catch (...) {
-                    Utils::LogCurrentException("SafeEvent");
-                }
-            }
-            for (auto& node : old->nodes)
-                node->removed = true;
+        Store& store = *_store;
+        Walk walk(store);
+        // The handlers of this run are marked with its claim: they are off the event (not
+        // counted, not called by Invoke, subscribable again) but still due in this run.
+        uint32_t claim = store.NewClaim();
+        std::size_t end = store.nodes.size();
+        for (std::size_t i = 0; i < end; ++i) {
+            if (store.nodes[i].status == kLinked)
+                store.nodes[i].status = claim;
         }
-        std::erase(state->detached, old);
+        for (std::size_t i = 0; i < end; ++i) {
+            Node& node = store.nodes[i];
+            if (node.status != claim || !node.handler.IsAlive())
+                continue;
+            try {
+                node.handler(args...);
+            } catch (...) {
+                Utils::LogCurrentException("SafeEvent");
+            }
+        }
+        for (std::size_t i = 0; i < end; ++i) {
+            if (store.nodes[i].status == claim)
+                store.Mark(store.nodes[i], kRemoved);
+        }
     }
 
     // Inspection
@@ -179,21 +215,18 @@ public:
     // Removes every handler.
     void Clear()
     {
-        if (!_state)
+        if (!_store)
             return;
-        MarkAll(*_state->invocationList);
-        for (auto& list : _state->detached)
-            MarkAll(*list);
+        for (Node& node : _store->nodes)
+            _store->Mark(node, kRemoved);
+        _store->SweepUnlessWalked();
     }
 
     // Number of live handlers.
     int Count() const
     {
-        if (!_state)
-            return 0;
         int count = 0;
-        for (const auto& node : _state->invocationList->nodes)
-            count += IsCallable(*node) ? 1 : 0;
+        ForEachLive([&](const Handler&) { ++count; });
         return count;
     }
 
@@ -212,98 +245,159 @@ public:
     }
 
 private:
+    // A node's status: linked, removed, or claimed by the InvokeAndClear run of that number.
+    static constexpr uint32_t kLinked = 0;
+    static constexpr uint32_t kRemoved = UINT32_MAX;
+
+    // 64 bytes: a call walks the array with shifts, and four nodes share two cache lines.
     struct Node {
         Handler handler;
-        bool removed { false };
-    };
-    // Nodes are shared so that a call in progress keeps its node even when the list drops it.
-    struct NodeList {
-        std::vector<std::shared_ptr<Node>> nodes;
-        int walkers { 0 };
-    };
-    struct State {
-        std::shared_ptr<NodeList> invocationList { std::make_shared<NodeList>() };
-        // Lists taken aside by InvokeAndClear runs in progress.
-        std::vector<std::shared_ptr<NodeList>> detached;
+        uint32_t id { 0 };
+        uint32_t status { kLinked };
     };
 
-    // Counts a walk over a list; the outermost walk sweeps the removed nodes when it ends.
-    class WalkGuard {
+    class Store final : public Detail::HandlerStore {
     public:
-        explicit WalkGuard(NodeList& list)
-            : _list(list)
+        // Nodes are erased only while no call walks them, so indexes stay valid during a call.
+        std::vector<Node> nodes;
+        int walkers { 0 };
+
+        uint32_t Add(const Handler& handler)
         {
-            ++_list.walkers;
+            uint32_t id = NewNodeId();
+            nodes.push_back(Node { handler, id, kLinked });
+            return id;
         }
-        ~WalkGuard()
+        uint32_t NewClaim()
         {
-            if (--_list.walkers == 0)
-                Sweep(_list);
+            if (++_lastClaim == kRemoved)
+                _lastClaim = 1;
+            return _lastClaim;
         }
-        WalkGuard(const WalkGuard&) = delete;
-        WalkGuard& operator=(const WalkGuard&) = delete;
+        void Mark(Node& node, uint32_t status)
+        {
+            node.status = status;
+            _dirty = true;
+        }
+        // True when no linked node follows the index.
+        bool IsLastLinked(std::size_t index) const
+        {
+            for (std::size_t i = nodes.size(); i-- > index + 1;) {
+                if (nodes[i].status == kLinked)
+                    return false;
+            }
+            return true;
+        }
+        // Erases removed nodes (and, with Dead::Too, those of destroyed targets) unless a call
+        // walks the array.
+        enum class Dead { OnlyMarked, Too };
+        void SweepUnlessWalked(Dead dead = Dead::OnlyMarked)
+        {
+            if (walkers > 0 || (!_dirty && dead == Dead::OnlyMarked))
+                return;
+            std::erase_if(nodes, [](const Node& node) { return node.status != kLinked || !node.handler.IsAlive(); });
+            _dirty = false;
+        }
+
+        bool IsConnected(uint64_t id) const override
+        {
+            for (const Node& node : nodes) {
+                if (node.id == id)
+                    return node.status == kLinked && node.handler.IsAlive();
+            }
+            return false;
+        }
+        void Disconnect(uint64_t id) override
+        {
+            for (Node& node : nodes) {
+                if (node.id == id && node.status != kRemoved) {
+                    Mark(node, kRemoved);
+                    break;
+                }
+            }
+            SweepUnlessWalked();
+        }
 
     private:
-        NodeList& _list;
-    };
-
-    static bool IsCallable(const Node& node) { return !node.removed && node.handler.IsAlive(); }
-
-    static bool HasCallableAfter(const NodeList& list, std::size_t index)
-    {
-        for (std::size_t i = index + 1; i < list.nodes.size(); ++i) {
-            if (IsCallable(*list.nodes[i]))
-                return true;
-        }
-        return false;
-    }
-
-    static void Sweep(NodeList& list)
-    {
-        std::erase_if(list.nodes, [](const std::shared_ptr<Node>& node) { return !IsCallable(*node); });
-    }
-
-    static void MarkAll(NodeList& list)
-    {
-        for (auto& node : list.nodes)
-            node->removed = true;
-        if (list.walkers == 0)
-            list.nodes.clear();
-    }
-
-    void Append(const Handler& handler)
-    {
-        if (handler.IsNull())
-            return;
-        if (!_state)
-            _state = std::make_shared<State>();
-        NodeList& list = *_state->invocationList;
-        for (const auto& node : list.nodes) {
-            if (IsCallable(*node) && node->handler == handler)
-                return;
-        }
-        list.nodes.push_back(std::make_shared<Node>(Node { handler }));
-    }
-
-    void RemoveFirst(const Handler& handler)
-    {
-        if (!_state || handler.IsNull())
-            return;
-        MarkFirst(*_state->invocationList, handler);
-        for (auto& list : _state->detached)
-            MarkFirst(*list, handler);
-    }
-
-    static void MarkFirst(NodeList& list, const Handler& handler)
-    {
-        for (auto& node : list.nodes) {
-            if (!node->removed && node->handler == handler) {
-                node->removed = true;
-                break;
+        // Ids are unique among the nodes present, also once the counter has wrapped.
+        uint32_t NewNodeId()
+        {
+            for (;;) {
+                if (++_lastNodeId == 0) {
+                    _lastNodeId = 1;
+                    _idsWrapped = true;
+                }
+                if (!_idsWrapped || !HasNode(_lastNodeId))
+                    return _lastNodeId;
             }
         }
-        if (list.walkers == 0)
-            Sweep(list);
+        bool HasNode(uint32_t id) const
+        {
+            return std::any_of(nodes.begin(), nodes.end(), [id](const Node& node) { return node.id == id; });
+        }
+
+        uint32_t _lastNodeId { 0 };
+        bool _idsWrapped { false };
+        uint32_t _lastClaim { 0 };
+        bool _dirty { false };
+    };
+    static_assert(sizeof(Node) == 64 || sizeof(void*) != 8, "keep a node at 64 bytes");
+
+    // Keeps the store while a call walks it (a handler may destroy the event); the outermost
+    // walk sweeps the removed nodes when it ends.
+    class Walk {
+    public:
+        explicit Walk(Store& store)
+            : _store(store)
+        {
+            _store.Retain();
+            ++_store.walkers;
+        }
+        ~Walk()
+        {
+            --_store.walkers;
+            _store.SweepUnlessWalked();
+            _store.Release();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        Store& _store;
+    };
+
+    // Answers the id of the handler's node (the existing one for a duplicate); 0 for null.
+    uint32_t Append(const Handler& handler)
+    {
+        if (handler.IsNull())
+            return 0;
+        if (!_store)
+            _store = new Store;
+        _store->SweepUnlessWalked(Store::Dead::Too); // the scan below is as long anyway
+        for (const Node& node : _store->nodes) {
+            if (node.status == kLinked && node.handler == handler && node.handler.IsAlive())
+                return node.id;
+        }
+        return _store->Add(handler);
+    }
+
+    // The first linked equal node, and in every InvokeAndClear run the equal node it still owes.
+    void RemoveFirst(const Handler& handler)
+    {
+        if (!_store || handler.IsNull())
+            return;
+        bool linkedFound = false;
+        for (Node& node : _store->nodes) {
+            if (node.status == kRemoved || !(node.handler == handler))
+                continue;
+            if (node.status != kLinked) {
+                _store->Mark(node, kRemoved);
+            } else if (!linkedFound) {
+                _store->Mark(node, kRemoved);
+                linkedFound = true;
+            }
+        }
+        _store->SweepUnlessWalked();
     }
 
     void CopyFrom(const SafeEvent& other)
@@ -314,15 +408,21 @@ private:
     template <class Visit>
     void ForEachLive(Visit visit) const
     {
-        if (!_state)
+        if (!_store)
             return;
-        for (const auto& node : _state->invocationList->nodes) {
-            if (IsCallable(*node))
-                visit(node->handler);
+        for (const Node& node : _store->nodes) {
+            if (node.status == kLinked && node.handler.IsAlive())
+                visit(node.handler);
         }
     }
 
-    std::shared_ptr<State> _state;
+    void ReleaseStore()
+    {
+        if (_store)
+            std::exchange(_store, nullptr)->Release();
+    }
+
+    Store* _store { nullptr };
 };
 
 } // namespace QEV

@@ -7,15 +7,8 @@ namespace Engine {
 
 namespace {
 
-// One slot per object ever made at a time; a freed slot is reused by the next object with its
-// generation bumped, so ids of the old occupant never resolve again.
-struct Slot {
-    EngineObject* object { nullptr };
-    uint32_t generation { 1 };
-};
-
 struct RegistryState {
-    std::vector<Slot> slots;
+    std::vector<ObjectRegistry::Slot> slots;
     std::vector<uint32_t> freeList; // indices of free slots, reused last freed first
     size_t liveCount { 0 };
 };
@@ -39,17 +32,6 @@ EngineObject::~EngineObject()
     ObjectRegistry::Unregister(_id);
 }
 
-EngineObject* ObjectRegistry::Resolve(ObjectId id)
-{
-    if (id.IsNull())
-        return nullptr;
-    RegistryState& state = State();
-    if (id.index >= state.slots.size())
-        return nullptr;
-    const Slot& slot = state.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
 size_t ObjectRegistry::LiveCount()
 {
     return State().liveCount;
@@ -70,6 +52,8 @@ ObjectId ObjectRegistry::Register(EngineObject* object)
     } else {
         index = static_cast<uint32_t>(state.slots.size());
         state.slots.push_back({});
+        _slots = state.slots.data();
+        _slotCount = state.slots.size();
     }
     Slot& slot = state.slots[index];
     assert(slot.object == nullptr);

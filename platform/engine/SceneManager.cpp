@@ -1,5 +1,6 @@
 #include "platform/engine/SceneManager.h"
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -7,7 +8,6 @@
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <vector>
 
@@ -378,10 +378,8 @@ void ActivateLoad(int buildIndex, LoadSceneMode mode)
     if (entry.builder) {
         try {
             entry.builder(*scene);
-        } catch (const std::exception& error) {
-            Log::Exception("Scene '" + entry.name + "': its builder threw: " + error.what());
         } catch (...) {
-            Log::Exception("Scene '" + entry.name + "': its builder threw an unknown exception");
+            LogCurrentException("Scene '" + entry.name + "': its builder threw");
         }
     }
     s.building = previousBuilding;

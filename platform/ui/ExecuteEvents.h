@@ -3,16 +3,14 @@
 // A handler counts only while its component is enabled and its object active; one that throws is
 // logged and the others still run. Objects are not kept past the call. Main thread only.
 #include "platform/engine/Component.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Handle.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/PointerEventData.h"
 
-#include <exception>
-#include <string>
 
 namespace UI {
 
@@ -90,10 +88,8 @@ bool ExecuteEvents::Execute(Engine::SceneObject* object, Call&& call)
         handled = true;
         try {
             call(*handler);
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(std::string("EventSystem: ") + error.what());
         } catch (...) {
-            Engine::Log::Exception("EventSystem: unknown exception");
+            Engine::LogCurrentException("EventSystem");
         }
     }
     return handled;

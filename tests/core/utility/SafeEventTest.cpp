@@ -1,4 +1,5 @@
 #include "core/utility/SafeEvent.h"
+#include "core/utility/ScopedConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Log.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -203,13 +206,55 @@ TEST_F(SafeEventTest, InvokeAndClearGoesOnAfterAThrowAndSkipsHandlersRemovedMean
 
 TEST_F(SafeEventTest, InvokeAndClearInsideInvokeDoesNotCallHandlersTwice)
 {
+    bool cleared = false;
     at(0).action = [&] {
-        at(0).action = nullptr;
-        event.InvokeAndClear(1);
+        if (!std::exchange(cleared, true))
+            event.InvokeAndClear(1);
     };
     EXPECT_EQ(InvokeAndTake(), (Calls { "a", "a", "b", "c" }));
     EXPECT_FALSE(event);
 }
+
+TEST_F(SafeEventTest, AHandlerSubscribedAgainDuringInvokeAndClearStaysForLater)
+{
+    at(0).action = [&] { event += at(0).Bound(); };
+    at(1).action = [&] { event += at(2).Bound(); };
+    event.InvokeAndClear(1);
+    EXPECT_EQ(calls, (Calls { "a", "b", "c" }));
+    EXPECT_EQ(InvokeAndTake(), (Calls { "a", "c" }));
+}
+
+TEST_F(SafeEventTest, AStableCallAllocatesNothing)
+{
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "the counting operator new is not in use (sanitizer build)";
+    int lambdaCalls = 0;
+    event += [&lambdaCalls](int) { ++lambdaCalls; };
+    event.Invoke(1);
+    calls.reserve(64); // the recorders write here
+    TestSupport::AllocationCounter::Start();
+    event.Invoke(1);
+    event.Invoke(1);
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
+    EXPECT_EQ(lambdaCalls, 3);
+}
+
+TEST_F(SafeEventTest, AConnectionRemovesItsHandlerAlsoDuringACallAndAfterTheEventIsGone)
+{
+    QEV::Connection connection = event.Connect(at(2).Bound());
+    EXPECT_EQ(event.Count(), 3); // c was subscribed already: one subscription, one connection
+    EXPECT_TRUE(connection.IsConnected());
+    at(1).action = [&] { connection.Disconnect(); };
+    EXPECT_EQ(InvokeAndTake(), (Calls { "a", "b" }));
+    EXPECT_FALSE(connection.IsConnected());
+    EXPECT_EQ(event.Count(), 2);
+
+    auto owned = std::make_unique<Event>();
+    QEV::ScopedConnection scoped = owned->Connect(at(0).Bound());
+    EXPECT_TRUE(scoped.IsConnected());
+    owned.reset();
+    EXPECT_FALSE(scoped.IsConnected());
+} // the scoped connection lets go of the dead event's store here
 
 TEST(SafeEvent, NullEventAndNullHandlerStayNull)
 {
@@ -274,7 +319,13 @@ TEST(SafeEvent, CopiesAreIndependentEvents)
 
 struct EngineTarget : Engine::EngineObject {
     int calls { 0 };
-    void OnCall(int) { ++calls; }
+    std::function<void()> action;
+    void OnCall(int)
+    {
+        ++calls;
+        if (action)
+            action();
+    }
 };
 
 TEST(SafeEvent, HandlerOfADestroyedEngineObjectIsSkippedAndDropped)
@@ -288,6 +339,18 @@ TEST(SafeEvent, HandlerOfADestroyedEngineObjectIsSkippedAndDropped)
     EXPECT_FALSE(event);
     event.Invoke(0); // must not touch the deleted object
     EXPECT_TRUE(event.GetInvocationList().empty());
+}
+
+TEST(SafeEvent, AHandlerWhoseTargetAnEarlierHandlerDestroysIsSkippedInTheSameCall)
+{
+    auto first = std::make_unique<EngineTarget>();
+    auto second = std::make_unique<EngineTarget>();
+    Event event(QEV::Bind(first.get(), &EngineTarget::OnCall));
+    event += QEV::Bind(second.get(), &EngineTarget::OnCall);
+    first->action = [&second] { second.reset(); };
+    event.Invoke(0); // calling the second would touch a deleted object
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(event.Count(), 1);
 }
 
 } // namespace

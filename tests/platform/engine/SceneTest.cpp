@@ -168,9 +168,94 @@ TEST_F(SceneTest, ACompletionCallbackThatThrowsIsLoggedAndTheOthersStillRun)
     second->OnCompleted([calls](Engine::AsyncOperation&) { calls->push_back("second"); });
     RunFor(0.1f);
     EXPECT_EQ(*calls, (Lines { "first", "second" }));
-    EXPECT_EQ(log.Count("AsyncOperation: a completion callback threw: no menu", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("AsyncOperation.completed: runtime_error: no menu", Engine::LogLevel::Exception), 1u);
     EXPECT_FALSE(SceneManager::IsLoading());
     EXPECT_EQ(SceneManager::SceneCount(), 2);
+}
+
+// A completion callback that belongs to a component is not called once the component is gone,
+// in each form it can be given (before completion, or at once on a finished operation).
+TEST_F(SceneTest, ACompletionCallbackOfADestroyedTargetIsSkipped)
+{
+    struct Waiter : Engine::Component {
+        int completions { 0 };
+        void OnLoaded(Engine::AsyncOperation&) { ++completions; }
+    };
+    struct Case {
+        const char* what;
+        bool finishFirst; // the operation completes before the callback is given
+        bool destroyFirst; // the target dies before the operation completes (not finished first)
+        void (*subscribe)(Engine::AsyncOperation&, Waiter*, std::shared_ptr<int>);
+        int calls;
+    };
+    auto byPointer = [](Engine::AsyncOperation& op, Waiter* waiter, std::shared_ptr<int> calls) {
+        op.OnCompleted(waiter, [calls](Engine::AsyncOperation&) { ++*calls; });
+    };
+    auto byId = [](Engine::AsyncOperation& op, Waiter* waiter, std::shared_ptr<int> calls) {
+        op.OnCompleted(waiter->GetObjectId(), [calls](Engine::AsyncOperation&) { ++*calls; });
+    };
+    auto byMember = [](Engine::AsyncOperation& op, Waiter* waiter, std::shared_ptr<int>) {
+        op.OnCompleted(waiter, &Waiter::OnLoaded);
+    };
+    const Case cases[] {
+        { "lambda with target, target lives", false, false, byPointer, 1 },
+        { "lambda with target, target destroyed", false, true, byPointer, 0 },
+        { "lambda with target id, target destroyed", false, true, byId, 0 },
+        { "member function, target lives", false, false, byMember, 1 },
+        { "member function, target destroyed", false, true, byMember, 0 },
+        { "finished operation, target lives", true, false, byPointer, 1 },
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        auto operation = std::make_shared<Engine::AsyncOperation>();
+        auto* waiter = SceneObject::Create("Waiter")->AddComponent<Waiter>();
+        auto calls = std::make_shared<int>(0);
+        Engine::ObjectId waiterId = waiter->GetObjectId();
+        if (item.finishFirst)
+            operation->Complete();
+        item.subscribe(*operation, waiter, calls);
+        if (item.destroyFirst)
+            Engine::DestroyImmediate(waiter->GetSceneObject());
+        operation->Complete();
+        int memberCalls = Engine::ObjectRegistry::IsAlive(waiterId) ? waiter->completions : 0;
+        EXPECT_EQ(*calls + memberCalls, item.calls);
+        if (Engine::ObjectRegistry::IsAlive(waiterId))
+            Engine::DestroyImmediate(waiter->GetSceneObject());
+    }
+}
+
+TEST_F(SceneTest, ACompletionCallbackWithANullOrDeadTargetIsNotCalled)
+{
+    auto operation = std::make_shared<Engine::AsyncOperation>();
+    bool called = false;
+    operation->OnCompleted(static_cast<Engine::Component*>(nullptr), [&called](Engine::AsyncOperation&) { called = true; });
+    operation->Complete();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.Count("AsyncOperation.completed: a callback with a null target was refused.", Engine::LogLevel::Error), 1u);
+
+    SceneObject* gone = SceneObject::Create("Gone");
+    Engine::ObjectId goneId = gone->GetObjectId();
+    Engine::DestroyImmediate(gone);
+    operation->OnCompleted(goneId, [&called](Engine::AsyncOperation&) { called = true; });
+    EXPECT_FALSE(called);
+}
+
+// Load completions as scene code gives them: the waiting component goes with the old scene.
+TEST_F(SceneTest, ALoadCompletionOfAComponentOfTheUnloadedSceneIsSkipped)
+{
+    struct Waiter : Engine::Component {
+        std::shared_ptr<int> calls;
+        void OnLoaded(Engine::AsyncOperation&) { ++*calls; }
+    };
+    RegisterRecorded("Menu");
+    auto calls = std::make_shared<int>(0);
+    auto* waiter = SceneObject::Create("Waiter")->AddComponent<Waiter>();
+    waiter->calls = calls;
+    auto operation = SceneManager::LoadSceneAsync("Menu");
+    operation->OnCompleted(waiter, &Waiter::OnLoaded);
+    operation->OnCompleted(waiter, [calls](Engine::AsyncOperation&) { ++*calls; });
+    RunUntil([&] { return operation->isDone(); });
+    EXPECT_EQ(*calls, 0);
 }
 
 TEST_F(SceneTest, AnAsyncLoadStallsAtNineTenthsWhileActivationIsNotAllowed)
