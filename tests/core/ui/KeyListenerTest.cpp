@@ -123,18 +123,24 @@ TEST_F(KeyListenerTest, AnAgentMadeWithoutHandlersDisablesItself)
 TEST_F(KeyListenerTest, AHandlerMayChangeTheKeyListWhileItIsWalked)
 {
     KeyRecorder* recorder = MakeRecorder("Recorder");
-    QEV::KeyListener::KeyHandler remover([&](KeyCode key) {
+    // On Escape it takes Escape out and adds keys, so the list moves in memory during the walk.
+    QEV::KeyListener::KeyHandler changer([&](KeyCode key) {
         recorder->heard.push_back(key);
+        if (key != KeyCode::Escape)
+            return;
         KeyListener::RemoveKey(KeyCode::Escape);
-        KeyListener::AddKey(KeyCode::A);
-        KeyListener::AddKey(KeyCode::B);
+        for (KeyCode added : { KeyCode::A, KeyCode::B, KeyCode::C, KeyCode::D, KeyCode::E })
+            KeyListener::AddKey(added);
     });
-    KeyListener::AddKey(KeyCode::Escape, remover);
+    KeyListener::AddKey(KeyCode::Escape, changer);
+    KeyListener::AddKey(KeyCode::Space);
     Engine::Input::QueueKey(KeyCode::Escape);
     Engine::Input::QueueKey(KeyCode::B);
     Tick();
-    EXPECT_EQ(KeyListener::keys_to_check, (std::vector<KeyCode> { KeyCode::A, KeyCode::B }));
-    EXPECT_EQ(recorder->heard.front(), KeyCode::Escape);
+    EXPECT_EQ(KeyListener::keys_to_check,
+        (std::vector<KeyCode> { KeyCode::Space, KeyCode::A, KeyCode::B, KeyCode::C, KeyCode::D, KeyCode::E }));
+    // The walk goes on by place in the changed list: B, now listed, is heard in the same frame.
+    EXPECT_EQ(recorder->heard, (std::vector<KeyCode> { KeyCode::Escape, KeyCode::B }));
 }
 
 TEST_F(KeyListenerTest, ResetReturnsToEscapeAndNoHandler)
