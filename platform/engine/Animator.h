@@ -1,7 +1,9 @@
 #pragma once
 // Animator: plays the clips of its controller on its object. Headless: it keeps the clip list
-// (name and length) and the triggers set on it, which is what the game reads and sets.
+// (name and length), the triggers set on it and its update mode, which is what the game reads
+// and sets.
 #include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +16,20 @@ struct AnimationClip {
     float length { 0.0f }; // seconds
 };
 
+// Which clock the clips advance on: scaled game time (they stop while the time scale is 0) or
+// real time (they go on during a pause).
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator final : public Component {
 public:
+    AnimatorUpdateMode updateMode() const { return _updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+    // The time the clips advance by in this frame, on the clock of the update mode.
+    float FrameDeltaTime() const
+    {
+        return _updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    }
+
     const std::vector<AnimationClip>& clips() const { return _clips; }
     void SetClips(std::vector<AnimationClip> clips) { _clips = std::move(clips); }
 
@@ -26,6 +40,7 @@ public:
 private:
     std::vector<AnimationClip> _clips;
     std::vector<std::string> _triggers;
+    AnimatorUpdateMode _updateMode { AnimatorUpdateMode::Normal };
 };
 
 } // namespace Engine

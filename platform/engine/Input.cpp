@@ -133,6 +133,9 @@ void Input::BeginFrame()
             _pendingKeys[kept++] = key;
         } else {
             down = true;
+            if (key == KeyCode::Back) {
+                _keysDown[static_cast<size_t>(KeyCode::Escape)] = true;
+            }
         }
     }
     _pendingKeys.resize(kept);

@@ -4,6 +4,9 @@
 // one pointer down and one pointer up, and an up that follows a down in the queue waits for the
 // next frame, so a tap (down, then up) shows as a pressed frame and then a released one. A key
 // becomes down for exactly the frame that takes it. Positions are in pixels, origin lower left.
+// The device's back button (KeyCode::Back) reads as Escape as well, as the engine reports it on
+// Android, so that the back-key listeners that watch Escape hear it: a frame that takes a Back
+// press has Escape down too.
 // Main thread only; once the queues are warm, a frame allocates nothing.
 #include <array>
 #include <cstddef>
@@ -68,6 +71,8 @@ public:
     // The last known pointer position; it stays after the pointer is lifted.
     static Engine::PointerPosition PointerPosition() { return _position; }
     static bool GetKeyDown(KeyCode key);
+    // The back key went down this frame: Escape, or the device's back button.
+    static bool GetBackKeyDown() { return GetKeyDown(KeyCode::Escape); }
     // This frame's pointer events in queue order (valid until the next BeginFrame or Reset).
     static std::span<const PointerEvent> FramePointerEvents() { return _frameEvents; }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -24,6 +25,28 @@ void Screen::SetDpi(float dpi)
         return;
     }
     _dpi = dpi;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation)
+{
+    if (orientation == _orientation)
+        return;
+    _orientation = orientation;
+    _orientationChanged.Invoke(orientation);
+}
+
+void Screen::Rotate(ScreenOrientation orientation)
+{
+    if (orientation == ScreenOrientation::AutoRotation) {
+        Log::Warning("Screen: Rotate takes one orientation, not automatic rotation");
+        return;
+    }
+    if (IsLandscape(orientation) != IsLandscape(_orientation)) {
+        std::swap(_width, _height);
+        _safeAreaSet = false;
+        _safeArea = {};
+    }
+    SetOrientation(orientation);
 }
 
 bool Screen::AutorotateAllowed(ScreenOrientation orientation)
@@ -82,6 +105,7 @@ void Screen::Reset()
     _safeAreaSet = false;
     _safeArea = {};
     _sleepTimeout = SystemSetting;
+    _orientationChanged.Clear();
 }
 
 } // namespace Engine

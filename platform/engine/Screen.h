@@ -3,6 +3,8 @@
 // to, the safe area (the part not covered by a notch or rounded corners) and the sleep timeout.
 // A setting of the headless platform: tests and the executable set it; nothing here measures a
 // real display. The safe area follows the full screen until it is set. Main thread only.
+#include "platform/engine/CallbackList.h"
+
 #include <cstddef>
 
 namespace Engine {
@@ -32,7 +34,19 @@ public:
     static void SetDpi(float dpi);
 
     static ScreenOrientation Orientation() { return _orientation; }
-    static void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
+    // Sets the orientation without touching the size; raises OrientationChanged when it changes.
+    static void SetOrientation(ScreenOrientation orientation);
+    // Turns the device: sets the orientation and, when it goes from landscape to portrait or
+    // back, swaps width and height and lets the safe area follow the full screen again (a test
+    // sets the new one). AutoRotation is not a direction to turn to and is refused.
+    static void Rotate(ScreenOrientation orientation);
+    // Landscape left or right.
+    static bool IsLandscape(ScreenOrientation orientation)
+    {
+        return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+    }
+    // Raised with the new orientation after it changed (SetOrientation, Rotate).
+    static CallbackList<ScreenOrientation>& OrientationChanged() { return _orientationChanged; }
     // Whether the application may turn to this orientation (landscape only by default).
     static bool AutorotateAllowed(ScreenOrientation orientation);
     static void SetAutorotateAllowed(ScreenOrientation orientation, bool allowed);
@@ -44,7 +58,8 @@ public:
     static int SleepTimeout() { return _sleepTimeout; }
     static void SetSleepTimeout(int timeout);
 
-    // Back to 1920 x 1080, 320 dpi, landscape left, full-screen safe area, system sleep setting.
+    // Back to 1920 x 1080, 320 dpi, landscape left, full-screen safe area, system sleep setting;
+    // forgets the OrientationChanged callbacks.
     static void Reset();
 
 private:
@@ -58,6 +73,7 @@ private:
     static inline bool _safeAreaSet { false };
     static inline ScreenRect _safeArea {};
     static inline int _sleepTimeout { SystemSetting };
+    static inline CallbackList<ScreenOrientation> _orientationChanged { "Screen.OrientationChanged" };
 };
 
 } // namespace Engine

@@ -27,6 +27,9 @@ public:
 
     // False when an enabled group at or above the object turns interaction off.
     static bool AllowsInteraction(const Engine::SceneObject& object);
+    // The alpha the object is drawn with: the product of the alphas of the enabled groups at and
+    // above it, up to and including the first that ignores the groups above it (1 without any).
+    static float EffectiveAlpha(const Engine::SceneObject& object);
 
 private:
     float _alpha { 1.0f };

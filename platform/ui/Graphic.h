@@ -16,6 +16,9 @@ public:
 
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // The colour's alpha; setting it keeps red, green and blue. Clamped to 0..1 (not a number: 0).
+    float alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha > 0.0f ? (alpha < 1.0f ? alpha : 1.0f) : 0.0f; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     bool visible() const { return _visible; }

@@ -1,6 +1,7 @@
 #pragma once
 // Text: a label: its text, font, size, alignment and flags. Nothing is drawn; the values are kept
 // for the code and the tests that read them. Lives with its object.
+#include "platform/engine/Log.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
@@ -21,6 +22,16 @@ public:
     void SetFontSize(int size) { _fontSize = size < 1 ? 1 : size; }
     TextAnchor alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    // The alignment by its place in the 3 x 3 grid read row by row from the top (0 upper left,
+    // 4 middle centre, 8 lower right); another number is refused with a warning.
+    void SetAlignment(int gridPosition)
+    {
+        if (gridPosition < 0 || gridPosition > static_cast<int>(TextAnchor::LowerRight)) {
+            Engine::Log::Warning("Text: SetAlignment takes a grid position from 0 to 8, not " + std::to_string(gridPosition));
+            return;
+        }
+        _alignment = static_cast<TextAnchor>(gridPosition);
+    }
     bool resizeTextForBestFit() const { return _resizeTextForBestFit; }
     void SetResizeTextForBestFit(bool value) { _resizeTextForBestFit = value; }
     bool supportRichText() const { return _supportRichText; }

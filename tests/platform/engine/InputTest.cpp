@@ -113,6 +113,27 @@ TEST_F(InputTest, KeyIsDownOnlyInTheFrameThatTakesIt)
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Count));
 }
 
+TEST_F(InputTest, TheDeviceBackButtonReadsAsEscape)
+{
+    Input::QueueKey(KeyCode::Back);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Back));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetBackKeyDown());
+
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetBackKeyDown());
+
+    // Back then Escape before one frame: two presses of Escape, one per frame.
+    Input::QueueKey(KeyCode::Back);
+    Input::QueueKey(KeyCode::Escape);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetBackKeyDown());
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Back));
+}
+
 TEST_F(InputTest, ResetDropsQueuedAndCurrentInput)
 {
     Input::QueuePointerDown(1, 1);

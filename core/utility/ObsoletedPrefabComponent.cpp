@@ -1,0 +1,16 @@
+#include "core/utility/ObsoletedPrefabComponent.h"
+
+#include "core/ui/SceneLoaderQueries.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+
+namespace QEV::Utility {
+
+void ObsoletedPrefabComponent::OnStart()
+{
+    Engine::Log::Error("Game object " + name() + " on scene " + SceneLoaderQueries::GetCurrentSceneName()
+        + " are obsoleted: " + comment);
+    GetSceneObject()->SetActive(false);
+}
+
+} // namespace QEV::Utility
