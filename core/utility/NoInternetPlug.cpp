@@ -2,7 +2,7 @@
 
 #include "core/services/DelayedCallHandler.h"
 #include "core/services/QEVSettings.h"
-#include "core/utility/InternetReachability.h"
+#include "platform/engine/NetworkReachability.h"
 #include "platform/ui/EventSystem.h"
 
 namespace QEV::Utility {
@@ -25,13 +25,13 @@ void NoInternetPlug::OnDisable()
 void NoInternetPlug::Refresh()
 {
     if (Engine::SceneObject* shown = plug.Get())
-        shown->SetActive(!InternetReachability::IsReachable());
+        shown->SetActive(!Engine::Network::IsInternetReachable());
 }
 
 void NoInternetPlug::OnPointerDown(UI::PointerEventData&)
 {
     UI::EventSystem* eventSystem = UI::EventSystem::current();
-    if (action.IsRunning() && !InternetReachability::IsReachable() && eventSystem)
+    if (action.IsRunning() && !Engine::Network::IsInternetReachable() && eventSystem)
         eventSystem->SetSelectedGameObject(plug.Get());
 }
 

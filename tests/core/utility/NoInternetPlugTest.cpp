@@ -3,9 +3,9 @@
 #include "core/services/NextFrameCall.h"
 #include "core/services/QEVSettings.h"
 #include "core/ui/SceneLoaderQueries.h"
-#include "core/utility/InternetReachability.h"
 #include "core/utility/NoInternetPlug.h"
 #include "core/utility/ObsoletedPrefabComponent.h"
+#include "platform/engine/NetworkReachability.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -18,7 +18,6 @@
 namespace {
 
 using Engine::SceneObject;
-using QEV::Utility::InternetReachability;
 using QEV::Utility::NoInternetPlug;
 
 class NoInternetPlugTest : public EngineTest {
@@ -27,11 +26,9 @@ protected:
     {
         EngineTest::SetUp();
         QEV::NextFrameCall::EnsureAgent();
-        InternetReachability::isReachableHook = [this] { return reachable; };
     }
     void TearDown() override
     {
-        InternetReachability::isReachableHook = nullptr;
         QEV::SceneLoaderQueries::currentSceneNameHook = nullptr;
         QEV::QEVSettings::ResetForTests();
         EngineTest::TearDown();
@@ -51,23 +48,27 @@ protected:
         return plug;
     }
 
-    bool reachable { true };
+    static void SetReachable(bool reachable)
+    {
+        Engine::Network::SetInternetReachability(reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : Engine::NetworkReachability::NotReachable);
+    }
 };
 
 TEST_F(NoInternetPlugTest, ThePlugFollowsReachabilityOnAOneSecondScaledPoll)
 {
-    reachable = false;
+    SetReachable(false);
     NoInternetPlug* plug = MakePlug(false);
     EXPECT_TRUE(plug->plug->ActiveSelf()) << "checked at once";
 
-    reachable = true;
+    SetReachable(true);
     RunFor(0.5f);
     EXPECT_TRUE(plug->plug->ActiveSelf());
     RunFor(0.6f);
     EXPECT_FALSE(plug->plug->ActiveSelf());
 
     // Scaled time: no check while the time scale is 0.
-    reachable = false;
+    SetReachable(false);
     Engine::Time::SetTimeScale(0.0f);
     RunFor(2.0f);
     EXPECT_FALSE(plug->plug->ActiveSelf());
@@ -82,7 +83,7 @@ TEST_F(NoInternetPlugTest, DisablingStopsThePoll)
     ASSERT_TRUE(plug->action.IsRunning());
     plug->SetEnabled(false);
     EXPECT_FALSE(plug->action.IsRunning());
-    reachable = false;
+    SetReachable(false);
     RunFor(2.0f);
     EXPECT_FALSE(plug->plug->ActiveSelf());
 }
@@ -90,7 +91,7 @@ TEST_F(NoInternetPlugTest, DisablingStopsThePoll)
 TEST_F(NoInternetPlugTest, ForAssetBundlesOnlyWaitsForTheBundleSetting)
 {
     QEV::QEVSettings::settings().asset_bundle_storage_enabled = false;
-    reachable = false;
+    SetReachable(false);
     NoInternetPlug* idle = MakePlug(true);
     RunFor(1.5f);
     EXPECT_FALSE(idle->action.IsRunning());
@@ -108,21 +109,20 @@ TEST_F(NoInternetPlugTest, ForAssetBundlesOnlyWaitsForTheBundleSetting)
 TEST_F(NoInternetPlugTest, APressWhileOfflineSelectsThePlug)
 {
     auto* eventSystem = SceneObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
-    reachable = false;
+    SetReachable(false);
     NoInternetPlug* plug = MakePlug(false);
     UI::ExecuteEvents::Click(*plug->plug);
     EXPECT_EQ(eventSystem->currentSelectedGameObject(), plug->plug.Get());
 
     eventSystem->SetSelectedGameObject(nullptr);
-    reachable = true;
+    SetReachable(true);
     UI::ExecuteEvents::Click(*plug->plug);
     EXPECT_EQ(eventSystem->currentSelectedGameObject(), nullptr) << "online: no selection";
 }
 
 TEST_F(NoInternetPlugTest, TheReachabilityDefaultIsReachable)
 {
-    InternetReachability::isReachableHook = nullptr;
-    EXPECT_TRUE(InternetReachability::IsReachable());
+    EXPECT_TRUE(Engine::Network::IsInternetReachable());
 }
 
 TEST_F(NoInternetPlugTest, AnObsoletedObjectReportsItselfOnStartAndSwitchesOff)
