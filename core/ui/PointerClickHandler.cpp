@@ -1,29 +1,10 @@
 #include "core/ui/PointerClickHandler.h"
 
-#include <algorithm>
-
 namespace QEV {
 
-void PointerClickHandler::SubscribeClick(const Handler& handler)
-{
-    if (handler.IsNull())
-        return;
-    auto next = _click ? std::make_shared<List>(*_click) : std::make_shared<List>();
-    next->push_back(handler);
-    _click = std::move(next);
-}
+void PointerClickHandler::SubscribeClick(const Handler& handler) { click += handler; }
 
-void PointerClickHandler::UnsubscribeClick(const Handler& handler)
-{
-    if (!_click || handler.IsNull())
-        return;
-    auto found = std::find(_click->rbegin(), _click->rend(), handler);
-    if (found == _click->rend())
-        return;
-    auto next = std::make_shared<List>(*_click);
-    next->erase(next->begin() + (std::distance(found, _click->rend()) - 1));
-    _click = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
-}
+void PointerClickHandler::UnsubscribeClick(const Handler& handler) { click -= handler; }
 
 PointerClickHandler* PointerClickHandler::OnClick(const Handler& action)
 {
@@ -31,15 +12,6 @@ PointerClickHandler* PointerClickHandler::OnClick(const Handler& action)
     return this;
 }
 
-void PointerClickHandler::Click(UI::PointerEventData& eventData)
-{
-    std::shared_ptr<const List> handlers = _click;
-    if (!handlers)
-        return;
-    for (const Handler& handler : *handlers) {
-        if (handler.IsAlive())
-            handler(eventData);
-    }
-}
+void PointerClickHandler::Click(UI::PointerEventData& eventData) { click.Invoke(eventData); }
 
 } // namespace QEV
