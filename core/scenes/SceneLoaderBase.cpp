@@ -350,9 +350,10 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string_view current, std::string
         return OfferReply::Skipped;
     }
     Info("Check Scene Offers found: " + std::to_string(offers.size()));
-    // Highest priority first: the list is sorted ascending, so it is walked from its end. The
-    // entries are held here, since an offer may add or remove offers while it is asked.
-    std::vector<std::shared_ptr<ISceneOffer>> walk(offers.rbegin(), offers.rend());
+    // Highest priority first; offers of equal priority in the order they were added. The entries
+    // are held here, since an offer may add or remove offers while it is asked.
+    std::vector<std::shared_ptr<ISceneOffer>> walk(offers.begin(), offers.end());
+    std::stable_sort(walk.begin(), walk.end(), [](const auto& a, const auto& b) { return a->priority() > b->priority(); });
     std::string requested(target);
     for (const std::shared_ptr<ISceneOffer>& offer : walk) {
         if (std::find(offers.begin(), offers.end(), offer) == offers.end())
