@@ -1,6 +1,8 @@
 #include "core/CoreRegistration.h"
 
 #include "core/CoreReset.h"
+#include "core/analytics/AnalyticsPlatformLog.h"
+#include "core/scenes/SceneLoaderBase.h"
 #include "core/services/QEVSettings.h"
 #include "core/services/StartupHooks.h"
 #include "core/services/TweenDefaults.h"
@@ -14,6 +16,8 @@ void RegisterCore()
     // Loaded here, on the main thread before any worker exists: the log channels read it.
     QEVSettings::Init();
     StartupHooks::Register(StartupWave::AfterScene, "TweenDefaults::InitDefault", &TweenDefaults::InitDefault);
+    StartupHooks::Register(StartupWave::AfterScene, "SceneLoaderBase::StaticAwake", &SceneManagement::SceneLoaderBase::StaticAwake);
+    StartupHooks::Register(StartupWave::BeforeScene, "AnalyticsPlatformLog::Subscrbe", &AnalyticsLog::AnalyticsPlatformLog::Subscrbe);
     RegisterUiKitExtensions();
 }
 

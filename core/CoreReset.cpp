@@ -1,9 +1,14 @@
 #include "core/CoreReset.h"
 
+#include "core/ads/AdsInterop.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/logging/QEVDebugExtensions.h"
+#include "core/scenes/InitializeSceneOfferAttribute.h"
+#include "core/scenes/SceneLoaderBase.h"
 #include "core/services/NextFrameCall.h"
 #include "core/services/PauseManager.h"
 #include "core/services/QEVSettings.h"
+#include "core/services/ServiceFade.h"
 #include "core/services/StartupHooks.h"
 #include "core/services/TweenDefaults.h"
 #include "core/ui/HiddenMenuExtensions.h"
@@ -28,6 +33,11 @@ void ResetCoreState()
     PauseManager::pauseEvent.Clear();
     TweenDefaults::paused_tweens.reset();
     NextFrameCall::ResetQueue();
+    SceneManagement::SceneLoaderBase::ResetState();
+    SceneManagement::InitializeSceneOfferAttribute::Clear();
+    ServiceFade::ResetStatics();
+    AnalyticsManager::Reset();
+    ADS::Core::AdsInterop::Reset();
 }
 
 } // namespace QEV

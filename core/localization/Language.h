@@ -52,6 +52,9 @@ public:
         Kazakh = 52,
         Taiwanese = 53,
     };
+
+    // The current language (LocalizationManager::GetLanguage).
+    static Language GetLanguage();
 };
 
 template <>

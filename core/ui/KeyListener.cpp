@@ -1,6 +1,6 @@
 #include "core/ui/KeyListener.h"
 
-#include "core/ui/SceneLoaderQueries.h"
+#include "core/scenes/SceneLoaderBase.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ void KeyListener::OnCreate()
 
 void KeyListener::OnFrame()
 {
-    if (SceneLoaderQueries::IsLoadingLevel())
+    if (SceneManagement::SceneLoaderBase::IsLoadingLevel())
         return;
     // By index: a handler may add or remove keys while the event runs.
     for (size_t i = 0; i < keys_to_check.size(); ++i) {

@@ -1,6 +1,6 @@
 #include "core/utility/ObsoletedPrefabComponent.h"
 
-#include "core/ui/SceneLoaderQueries.h"
+#include "core/scenes/SceneLoaderBase.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
@@ -8,7 +8,7 @@ namespace QEV::Utility {
 
 void ObsoletedPrefabComponent::OnStart()
 {
-    Engine::Log::Error("Game object " + name() + " on scene " + SceneLoaderQueries::GetCurrentSceneName()
+    Engine::Log::Error("Game object " + name() + " on scene " + SceneManagement::SceneLoaderBase::GetCurrentSceneName()
         + " are obsoleted: " + comment);
     GetSceneObject()->SetActive(false);
 }

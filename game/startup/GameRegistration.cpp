@@ -1,6 +1,10 @@
 #include "game/startup/GameRegistration.h"
 
+#include "core/logging/QEVDebugExtensions.h"
+#include "game/resources/ServiceTemplates.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/InitScene.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Game {
@@ -8,8 +12,15 @@ namespace Game {
 void RegisterScenes()
 {
     Engine::SceneManager::RegisterScene("InitScene", &BuildInitScene);
+    RegisterGameScenes();
+    RegisterServiceTemplates();
 }
 
-void RegisterGame() { }
+void RegisterGame()
+{
+    // Development builds show the scene switches in the log, whatever the settings record says.
+    if (Engine::Application::IsDebugBuild())
+        QEV::Utility::QEVDebugExtensions::SetEnabled(QEV::Utility::QEVDebug::SceneLoader, true);
+}
 
 } // namespace Game

@@ -68,7 +68,7 @@ private:
 // The state hash of the golden run. A change of the engine's behaviour (frame order, hooks,
 // routines, tweens, random numbers) or of the golden scene below changes it: check that the
 // change is meant, then take the new value from the failure message.
-constexpr uint64_t kGoldenHash = 16586404321795475841ull;
+constexpr uint64_t kGoldenHash = 8827105089696368070ull;
 
 uint64_t GoldenRun(const Game::Options& options)
 {
@@ -78,7 +78,10 @@ uint64_t GoldenRun(const Game::Options& options)
     Game::GameApp::ConfigureEngine(options);
     Game::GameApp::Boot();
     Engine::SceneManager::RegisterScene("Golden", [](Engine::Scene& scene) {
-        Engine::SceneObject::Create("Spawner", Engine::TransformKind::Plain, &scene)->AddComponent<Spawner>();
+        Engine::SceneObject* spawner = Engine::SceneObject::Create("Spawner", Engine::TransformKind::Plain, &scene);
+        spawner->AddComponent<Spawner>();
+        // The game's first switch (InitScene to MainMenu) unloads every scene: the spawner lives on.
+        Engine::DontDestroyOnLoad(spawner);
     });
     Engine::SceneManager::LoadScene("Golden", Engine::LoadSceneMode::Additive);
 

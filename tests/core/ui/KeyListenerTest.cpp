@@ -1,9 +1,9 @@
 // The key listener: its agent's enabled state follows handlers and keys, every handler hears
 // every listed key, nothing is raised while a scene loads.
 #include "core/ui/KeyListener.h"
-#include "core/ui/SceneLoaderQueries.h"
+#include "core/scenes/SceneLoaderBase.h"
+#include "core/scenes/TransitionHandler.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Objects.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,12 +24,6 @@ public:
 
 class KeyListenerTest : public EngineTest {
 protected:
-    void TearDown() override
-    {
-        QEV::SceneLoaderQueries::isLoadingLevelHook = nullptr;
-        EngineTest::TearDown();
-    }
-
     static KeyRecorder* MakeRecorder(const char* name)
     {
         return Engine::SceneObject::Create(name)->AddComponent<KeyRecorder>();
@@ -77,13 +71,13 @@ TEST_F(KeyListenerTest, EveryHandlerHearsEveryListedKeyInListOrder)
 
 TEST_F(KeyListenerTest, NothingIsRaisedWhileASceneLoads)
 {
-    bool loading = true;
-    QEV::SceneLoaderQueries::isLoadingLevelHook = [&] { return loading; };
     KeyRecorder* recorder = MakeRecorder("Back");
     KeyListener::SubscribeOnKeyPressed(HandlerOf(recorder));
+    ASSERT_NE(QEV::SceneManagement::SceneLoaderBase::SwitchToScene("Elsewhere", 0.1f), nullptr);
     Press(KeyCode::Escape);
     EXPECT_TRUE(recorder->heard.empty());
-    loading = false;
+    QEV::SceneManagement::TransitionHandler::Stop();
+    ASSERT_FALSE(QEV::SceneManagement::SceneLoaderBase::IsLoadingLevel());
     Press(KeyCode::Escape);
     EXPECT_EQ(recorder->heard.size(), 1u);
 }

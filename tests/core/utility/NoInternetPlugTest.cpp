@@ -2,10 +2,10 @@
 // marker reports itself and switches its object off.
 #include "core/services/NextFrameCall.h"
 #include "core/services/QEVSettings.h"
-#include "core/ui/SceneLoaderQueries.h"
 #include "core/utility/NoInternetPlug.h"
 #include "core/utility/ObsoletedPrefabComponent.h"
 #include "platform/engine/NetworkReachability.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -29,7 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        QEV::SceneLoaderQueries::currentSceneNameHook = nullptr;
         QEV::QEVSettings::ResetForTests();
         EngineTest::TearDown();
     }
@@ -127,7 +126,7 @@ TEST_F(NoInternetPlugTest, TheReachabilityDefaultIsReachable)
 
 TEST_F(NoInternetPlugTest, AnObsoletedObjectReportsItselfOnStartAndSwitchesOff)
 {
-    QEV::SceneLoaderQueries::currentSceneNameHook = [] { return std::string("MainMenu"); };
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("MainMenu"));
     SceneObject* object = SceneObject::Create("OldBanner");
     object->SetActive(false);
     object->AddComponent<QEV::Utility::ObsoletedPrefabComponent>()->comment = "use BannerSlot";

@@ -1,0 +1,41 @@
+#include "game/scenes/GameScenes.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Game {
+
+namespace {
+
+void AddMainCamera(Engine::Scene& scene)
+{
+    Engine::SceneObject::Create("Main Camera", Engine::TransformKind::Plain, &scene)->AddComponent<Engine::Camera>();
+}
+
+} // namespace
+
+void BuildMainMenu(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildBusEditor(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildCleanBus(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildRateMeScene(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildRunner(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildMap(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildLocation(Engine::Scene& scene) { AddMainCamera(scene); }
+
+void RegisterGameScenes()
+{
+    using Engine::SceneManager;
+    SceneManager::RegisterScene("MainMenu", &BuildMainMenu);
+    SceneManager::RegisterScene("BusEditor", &BuildBusEditor);
+    SceneManager::RegisterScene("CleanBus", &BuildCleanBus);
+    SceneManager::RegisterScene("RateMeScene", &BuildRateMeScene);
+    SceneManager::RegisterScene("Runner", &BuildRunner);
+    SceneManager::RegisterScene("Map", &BuildMap);
+    for (std::string_view location : GameSceneNames) {
+        if (location.starts_with("Location"))
+            SceneManager::RegisterScene(std::string(location), &BuildLocation);
+    }
+}
+
+} // namespace Game
