@@ -1,15 +1,13 @@
 #include "platform/engine/FrameLoop.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameAnimator.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 namespace Engine {
 
@@ -32,6 +30,12 @@ void FrameLoop::Track(Component& component)
 {
     component._frameIndex = _components.size();
     _components.push_back(&component);
+    for (size_t hook = 0; hook < FrameHookCount; ++hook) {
+        if (component._frameHooks & FrameHookBit(static_cast<FrameHook>(hook))) {
+            component._hookIndex[hook] = static_cast<uint32_t>(_hookLists[hook].size());
+            _hookLists[hook].push_back(&component);
+        }
+    }
 }
 
 void FrameLoop::Forget(Component& component)
@@ -40,6 +44,12 @@ void FrameLoop::Forget(Component& component)
     if (index < _components.size() && _components[index] == &component) {
         _components[index] = nullptr;
         ++_holes;
+        for (size_t hook = 0; hook < FrameHookCount; ++hook) {
+            uint32_t slot = component._hookIndex[hook];
+            auto& list = _hookLists[hook];
+            if ((component._frameHooks & FrameHookBit(static_cast<FrameHook>(hook))) && slot < list.size() && list[slot] == &component)
+                list[slot] = nullptr;
+        }
     }
     component._frameIndex = static_cast<size_t>(-1);
 }
@@ -83,20 +93,17 @@ bool FrameLoop::IsLive(const Component& component)
         && !component._owner->IsDying();
 }
 
-bool FrameLoop::Runs(const Component& component)
-{
-    return component._started && component._enableHooked && !component.IsDestroyRequested()
-        && !component._owner->IsDying();
-}
-
 template <class F>
-void FrameLoop::Walk(const char* hook, F&& call)
+void FrameLoop::Walk(FrameHook hook, const char* name, F&& call)
 {
-    size_t count = _components.size();
+    // By index over the length at the start: a hook may add components (appended, visited from
+    // the next walk on) or destroy them (their slots turn null).
+    const std::vector<Component*>& list = _hookLists[static_cast<size_t>(hook)];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = list[i];
         if (component && Runs(*component))
-            Lifecycle::Call(*component, hook, [&] { call(*component); });
+            Lifecycle::Call(*component, name, [&] { call(*component); });
     }
 }
 
@@ -110,6 +117,17 @@ void FrameLoop::Compact()
         _components[kept++] = component;
     }
     _components.resize(kept);
+    for (size_t hook = 0; hook < FrameHookCount; ++hook) {
+        auto& list = _hookLists[hook];
+        size_t listKept = 0;
+        for (Component* component : list) {
+            if (!component)
+                continue;
+            component->_hookIndex[hook] = static_cast<uint32_t>(listKept);
+            list[listKept++] = component;
+        }
+        list.resize(listKept);
+    }
     _holes = 0;
 }
 
@@ -129,7 +147,7 @@ void FrameLoop::RunPhysics()
         }
         _physicsOwed -= step;
         ++steps;
-        Walk("OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
+        Walk(FrameHook::PhysicsStep, "OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
         RunTriggerContacts();
     }
     if (_physicsOwed < 0.0)
@@ -160,7 +178,7 @@ void FrameLoop::RunStart()
 
 void FrameLoop::RunFrame()
 {
-    Walk("OnFrame", [](Component& component) { component.OnFrame(); });
+    Walk(FrameHook::Frame, "OnFrame", [](Component& component) { component.OnFrame(); });
 }
 
 void FrameLoop::RunAnimators()
@@ -172,10 +190,8 @@ void FrameLoop::RunAnimators()
             continue;
         try {
             animator->Advance();
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("Frame animator: ") + error.what());
         } catch (...) {
-            Log::Exception("Frame animator: unknown exception");
+            LogCurrentException("Frame animator");
         }
     }
     if (_animatorHoles > 0) {
@@ -186,13 +202,13 @@ void FrameLoop::RunAnimators()
 
 void FrameLoop::RunLateFrame()
 {
-    Walk("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
+    Walk(FrameHook::LateFrame, "OnLateFrame", [](Component& component) { component.OnLateFrame(); });
 }
 
 void FrameLoop::RunGuiAndPostRender()
 {
-    Walk("OnGUI", [](Component& component) { component.OnGUI(); });
-    Walk("OnPostRender", [](Component& component) { component.OnPostRender(); });
+    Walk(FrameHook::GUI, "OnGUI", [](Component& component) { component.OnGUI(); });
+    Walk(FrameHook::PostRender, "OnPostRender", [](Component& component) { component.OnPostRender(); });
 }
 
 void FrameLoop::FlushDestroys()
@@ -228,6 +244,8 @@ void FrameLoop::Reset()
             component->_frameIndex = static_cast<size_t>(-1);
     }
     _components.clear();
+    for (auto& list : _hookLists)
+        list.clear();
     _holes = 0;
     _pendingStart.clear();
     _destroyQueue.clear();

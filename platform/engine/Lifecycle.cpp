@@ -1,5 +1,6 @@
 #include "platform/engine/Lifecycle.h"
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -25,9 +26,9 @@ SceneObject* ResolveObject(ObjectId id)
 
 } // namespace
 
-void Lifecycle::LogHookException(const std::type_info& type, ObjectId id, const char* hook, const std::exception* error)
+void Lifecycle::LogHookException(const std::type_info& type, ObjectId id, const char* hook)
 {
-    std::string text = error ? ShortTypeName(typeid(*error)) + ": " + error->what() : std::string("unknown exception");
+    std::string text = CurrentExceptionText();
     text += " (in ";
     text += hook;
     text += " of " + ShortTypeName(type);
@@ -115,11 +116,21 @@ void Lifecycle::ActiveStateChanged(SceneObject& object, bool wasActiveInHierarch
     CollectTopDown(*still, order);
     for (ObjectId id : order) {
         SceneObject* below = ResolveObject(id);
-        if (!below || below->ActiveInHierarchy())
-            continue;
-        for (const auto& component : below->_components)
-            RoutineScheduler::StopAllFor(component->GetObjectId());
+        if (below && !below->ActiveInHierarchy())
+            StopRoutinesOf(*below);
     }
+}
+
+void Lifecycle::StopRoutinesOf(SceneObject& object)
+{
+    std::vector<ObjectId> hosts;
+    hosts.reserve(object._components.size() + 2);
+    hosts.push_back(object.GetObjectId());
+    hosts.push_back(object._transform->GetObjectId());
+    for (const auto& component : object._components)
+        hosts.push_back(component->GetObjectId());
+    for (ObjectId host : hosts)
+        RoutineScheduler::StopAllFor(host);
 }
 
 void Lifecycle::HoldHooks()
@@ -164,6 +175,15 @@ void Lifecycle::CollectBottomUpNewestFirst(SceneObject& root, std::vector<Object
 }
 
 // ---- Destruction ----------------------------------------------------------------------------
+
+void Lifecycle::MarkRequested(EngineObject& object)
+{
+    if (object._destroyRequested)
+        return;
+    object._destroyRequested = true;
+    if (dynamic_cast<SceneObject*>(&object))
+        ++SceneObject::_destroyRequestedCount; // ~SceneObject counts it down
+}
 
 void Lifecycle::RequestDestroy(EngineObject* object, float delaySeconds)
 {
@@ -242,16 +262,18 @@ void Lifecycle::DestroyObjectNow(SceneObject& root)
         }
         if (!any)
             break;
+        std::vector<ObjectId> components;
         for (ObjectId id : order) {
             SceneObject* object = ResolveObject(id);
             if (!object)
                 continue;
-            for (size_t i = object->_components.size(); i-- > 0;) {
-                if (i >= object->_components.size())
-                    continue;
-                RunDestroyHooks(*object->_components[i]);
-                if (!ObjectRegistry::IsAlive(id))
-                    break;
+            // By id, newest first: a hook may add or destroy components of the object.
+            components.clear();
+            for (const auto& component : object->_components)
+                components.push_back(component->GetObjectId());
+            for (auto it = components.rbegin(); it != components.rend(); ++it) {
+                if (auto* component = static_cast<Component*>(ObjectRegistry::Resolve(*it)))
+                    RunDestroyHooks(*component);
             }
         }
     }
@@ -271,18 +293,27 @@ void Lifecycle::DestroyObjectNow(SceneObject& root)
 
 void Lifecycle::DeleteTree(SceneObject* object)
 {
+    // Every routine of the tree stops while the tree is still whole, also those of objects whose
+    // hooks never ran (added after the last round). What their locals add goes with the tree.
+    ObjectId id = object->GetObjectId();
+    std::vector<ObjectId> order;
+    CollectTopDown(*object, order);
+    for (ObjectId below : order) {
+        if (SceneObject* at = ResolveObject(below))
+            StopRoutinesOf(*at);
+    }
+    if (SceneObject* still = ResolveObject(id))
+        DeleteDetached(still);
+}
+
+void Lifecycle::DeleteDetached(SceneObject* object)
+{
     std::vector<Transform*> children = std::move(object->_transform->_children);
     object->_transform->_children.clear();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        SceneObject* child = (*it)->GetSceneObject();
         (*it)->_parent = nullptr;
-        // A child whose hooks never ran (added after the last round) still stops its routines.
-        for (const auto& component : child->_components)
-            RoutineScheduler::StopAllFor(component->GetObjectId());
-        DeleteTree(child);
+        DeleteDetached((*it)->GetSceneObject());
     }
-    for (const auto& component : object->_components)
-        RoutineScheduler::StopAllFor(component->GetObjectId());
     delete object;
 }
 

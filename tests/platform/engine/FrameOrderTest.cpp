@@ -207,9 +207,9 @@ TEST_F(FrameOrderTest, AThrowingAnimatorIsLoggedAndTheFrameGoesOn)
     Engine::RegisterAnimator(&animator);
     animator.onAdvance = [] { throw std::runtime_error("stuck"); };
     Tick();
-    EXPECT_EQ(log.Count("Frame animator: stuck", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("Frame animator: runtime_error: stuck", Engine::LogLevel::Exception), 1u);
     Tick();
-    EXPECT_EQ(log.Count("Frame animator: stuck", Engine::LogLevel::Exception), 2u);
+    EXPECT_EQ(log.Count("Frame animator: runtime_error: stuck", Engine::LogLevel::Exception), 2u);
 }
 
 TEST_F(FrameOrderTest, TickFromInsideAFrameIsRefused)
