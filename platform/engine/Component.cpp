@@ -53,6 +53,11 @@ bool Component::IsDying() const
     return IsDestroyRequested() || (_owner && _owner->IsDying());
 }
 
+void Component::UpdateFrameReady()
+{
+    _frameReady = _started && _enableHooked && !IsDying();
+}
+
 bool Component::CanHostRoutine() const
 {
     if (_owner && _owner->ActiveInHierarchy() && !IsDying())

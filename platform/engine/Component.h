@@ -20,6 +20,7 @@
 //   object; the engine goes on.
 //
 // Including this header (or Transform.h, RectTransform.h, SceneObject.h) gives all four classes.
+#include "platform/engine/ComponentMemory.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
@@ -28,6 +29,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -50,6 +52,12 @@ constexpr FrameHookSet FrameHookBit(FrameHook hook) { return static_cast<FrameHo
 class Component : public EngineObject {
 public:
     ~Component() override;
+
+    // Components live side by side in ComponentMemory, so that frame walks stream through them.
+    static void* operator new(size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* memory, size_t size) { ComponentMemory::Free(memory, size); }
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, size_t size, std::align_val_t alignment) { ::operator delete(memory, size, alignment); }
 
     // ---- Owner ------------------------------------------------------------------------------
     SceneObject* GetSceneObject() const { return _owner; }
@@ -120,16 +128,25 @@ private:
     friend class FrameLoop;
 
     bool CanHostRoutine() const;
+    void SetStarted() { _started = true; UpdateFrameReady(); }
+    void SetEnableHooked(bool hooked) { _enableHooked = hooked; UpdateFrameReady(); }
+    // Called whenever one of its inputs changes: started, enable-hooked, its destruction request
+    // (Lifecycle::MarkRequested) and its object becoming or ceasing to be dying (Lifecycle).
+    void UpdateFrameReady();
 
-    SceneObject* _owner { nullptr };
+    // The flags come first: they fill the tail of EngineObject, next to its destruction flag,
+    // so that a component without fields of its own fits in one cache line.
+    bool _frameReady { false };      // started, enable-hooked and not dying: the one flag that a
+                                     // frame walk reads
+    bool _started { false };         // OnStart has run
+    bool _enableHooked { false };    // OnEnable ran and OnDisable has not run since
     bool _enabled { true };
     bool _isTransform { false };     // the owner's Transform: no hooks, not in the frame lists
     bool _created { false };         // OnCreate has run
-    bool _enableHooked { false };    // OnEnable ran and OnDisable has not run since
-    bool _started { false };         // OnStart has run
     bool _destroyHooksDone { false }; // OnDisable / OnDestroy of destruction have run
     FrameHookSet _frameHooks { 0 };  // the frame hooks its type overrides (set by AddComponent)
-    size_t _frameIndex { static_cast<size_t>(-1) }; // slot in the frame loop's creation-order list
+    SceneObject* _owner { nullptr };
+    uint32_t _frameIndex { UINT32_MAX }; // slot in the frame loop's creation-order list
     std::array<uint32_t, FrameHookCount> _hookIndex {}; // slot in each frame hook's list it is in
 };
 

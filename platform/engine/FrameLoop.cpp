@@ -28,12 +28,13 @@ void RunTriggerContacts()
 
 void FrameLoop::Track(Component& component)
 {
-    component._frameIndex = _components.size();
+    component._frameIndex = static_cast<uint32_t>(_components.size());
     _components.push_back(&component);
     for (size_t hook = 0; hook < FrameHookCount; ++hook) {
         if (component._frameHooks & FrameHookBit(static_cast<FrameHook>(hook))) {
             component._hookIndex[hook] = static_cast<uint32_t>(_hookLists[hook].size());
             _hookLists[hook].push_back(&component);
+            _hookTypes[hook].push_back(&typeid(component));
         }
     }
 }
@@ -51,7 +52,7 @@ void FrameLoop::Forget(Component& component)
                 list[slot] = nullptr;
         }
     }
-    component._frameIndex = static_cast<size_t>(-1);
+    component._frameIndex = UINT32_MAX;
 }
 
 void FrameLoop::QueueStart(Component& component)
@@ -98,12 +99,21 @@ void FrameLoop::Walk(FrameHook hook, const char* name, F&& call)
 {
     // By index over the length at the start: a hook may add components (appended, visited from
     // the next walk on) or destroy them (their slots turn null).
+    // The one check per component is _frameReady, kept up to date by the lifecycle: it stays
+    // false for components of dying objects, so no walk up the parents is needed here.
     const std::vector<Component*>& list = _hookLists[static_cast<size_t>(hook)];
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (component && Runs(*component))
-            Lifecycle::Call(*component, name, [&] { call(*component); });
+        if (!component || !component->_frameReady)
+            continue;
+        try {
+            call(*component);
+        } catch (...) {
+            // A hook that destroyed its own component left a null slot behind.
+            Component* alive = list[i] == component ? component : nullptr;
+            Lifecycle::LogHookException(*_hookTypes[static_cast<size_t>(hook)][i], alive, name);
+        }
     }
 }
 
@@ -113,20 +123,24 @@ void FrameLoop::Compact()
     for (Component* component : _components) {
         if (!component)
             continue;
-        component->_frameIndex = kept;
+        component->_frameIndex = static_cast<uint32_t>(kept);
         _components[kept++] = component;
     }
     _components.resize(kept);
     for (size_t hook = 0; hook < FrameHookCount; ++hook) {
         auto& list = _hookLists[hook];
+        auto& types = _hookTypes[hook];
         size_t listKept = 0;
-        for (Component* component : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* component = list[i];
             if (!component)
                 continue;
             component->_hookIndex[hook] = static_cast<uint32_t>(listKept);
+            types[listKept] = types[i];
             list[listKept++] = component;
         }
         list.resize(listKept);
+        types.resize(listKept);
     }
     _holes = 0;
 }
@@ -167,7 +181,7 @@ void FrameLoop::RunStart()
             _pendingStart[kept++] = id; // starts once it is enabled and active
             continue;
         }
-        component->_started = true;
+        component->SetStarted();
         Lifecycle::Call(*component, "OnStart", [&] { component->OnStart(); });
     }
     // Components queued during this phase wait for the next frame's.
@@ -241,11 +255,13 @@ void FrameLoop::Reset()
 {
     for (Component* component : _components) {
         if (component)
-            component->_frameIndex = static_cast<size_t>(-1);
+            component->_frameIndex = UINT32_MAX;
     }
     _components.clear();
     for (auto& list : _hookLists)
         list.clear();
+    for (auto& types : _hookTypes)
+        types.clear();
     _holes = 0;
     _pendingStart.clear();
     _destroyQueue.clear();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -67,18 +68,15 @@ private:
     };
 
     static bool IsLive(const Component& component);
-    // Started, enabled and active, not dying. Inline: the frame walks ask it per component.
-    static bool Runs(const Component& component)
-    {
-        return component._started && component._enableHooked && !component.IsDestroyRequested()
-            && !component._owner->IsDying();
-    }
     template <class F>
     static void Walk(FrameHook hook, const char* name, F&& call);
     static void Compact();
 
     static inline std::vector<Component*> _components {};
     static inline std::array<std::vector<Component*>, FrameHookCount> _hookLists {};
+    // The dynamic type of each entry of the hook lists, for the log line of a hook that throws
+    // after destroying its own component. Apart from the lists, so that walks do not read it.
+    static inline std::array<std::vector<const std::type_info*>, FrameHookCount> _hookTypes {};
     static inline size_t _holes { 0 }; // null slots, in the creation-order list and the hook lists
     static inline std::vector<ObjectId> _pendingStart {};
     static inline std::vector<ObjectId> _destroyQueue {};

@@ -26,14 +26,14 @@ SceneObject* ResolveObject(ObjectId id)
 
 } // namespace
 
-void Lifecycle::LogHookException(const std::type_info& type, ObjectId id, const char* hook)
+void Lifecycle::LogHookException(const std::type_info& type, const Component* alive, const char* hook)
 {
     std::string text = CurrentExceptionText();
     text += " (in ";
     text += hook;
     text += " of " + ShortTypeName(type);
-    if (auto* component = dynamic_cast<Component*>(ObjectRegistry::Resolve(id)))
-        text += " on '" + component->name() + "')";
+    if (alive)
+        text += " on '" + alive->name() + "')";
     else
         text += ", which the hook destroyed)";
     Log::Exception(text);
@@ -70,10 +70,10 @@ void Lifecycle::SyncComponent(Component& component)
     if (wanted && !component._enableHooked) {
         if (component.IsDestroyRequested() || owner->IsDying())
             return;
-        component._enableHooked = true;
+        component.SetEnableHooked(true);
         Call(component, "OnEnable", [&] { component.OnEnable(); });
     } else if (!wanted && component._enableHooked) {
-        component._enableHooked = false;
+        component.SetEnableHooked(false);
         Call(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
@@ -180,9 +180,26 @@ void Lifecycle::MarkRequested(EngineObject& object)
 {
     if (object._destroyRequested)
         return;
-    object._destroyRequested = true;
-    if (dynamic_cast<SceneObject*>(&object))
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+        bool wasDying = sceneObject->IsDying();
+        object._destroyRequested = true;
         ++SceneObject::_destroyRequestedCount; // ~SceneObject counts it down
+        if (!wasDying)
+            DyingStateChanged(*sceneObject);
+        return;
+    }
+    object._destroyRequested = true;
+    if (auto* component = dynamic_cast<Component*>(&object))
+        component->UpdateFrameReady();
+}
+
+void Lifecycle::DyingStateChanged(SceneObject& object)
+{
+    // Runs no hook, so the lists cannot change under the walk.
+    for (const auto& component : object._components)
+        component->UpdateFrameReady();
+    for (Transform* child : object._transform->_children)
+        DyingStateChanged(*child->GetSceneObject());
 }
 
 void Lifecycle::RequestDestroy(EngineObject* object, float delaySeconds)
@@ -229,7 +246,7 @@ void Lifecycle::RunDestroyHooks(Component& component)
     ObjectId id = component.GetObjectId();
     RoutineScheduler::StopAllFor(id);
     if (component._enableHooked) {
-        component._enableHooked = false;
+        component.SetEnableHooked(false);
         Call(component, "OnDisable", [&] { component.OnDisable(); });
         if (!ObjectRegistry::IsAlive(id))
             return;

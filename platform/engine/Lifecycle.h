@@ -26,11 +26,12 @@ public:
         try {
             call();
         } catch (...) {
-            LogHookException(type, id, hook);
+            LogHookException(type, dynamic_cast<Component*>(ObjectRegistry::Resolve(id)), hook);
         }
     }
-    // Inside a catch block: "<Type>: <message> (in <hook> of <Component> on '<object>')".
-    static void LogHookException(const std::type_info& type, ObjectId id, const char* hook);
+    // Inside a catch block: "<Type>: <message> (in <hook> of <Component> on '<object>')", or
+    // "(in <hook> of <Component>, which the hook destroyed)" when `alive` is null.
+    static void LogHookException(const std::type_info& type, const Component* alive, const char* hook);
 
     // Runs OnCreate / OnEnable / OnDisable so that each component of the object and of the
     // objects below it matches its state: created once its object is active in the hierarchy;
@@ -56,6 +57,9 @@ public:
     // Marks the destruction request (IsDestroyRequested); counts the scene objects marked, so
     // that SceneObject::IsDying answers at once while none is.
     static void MarkRequested(EngineObject& object);
+    // The object became dying or stopped being dying (SetParent into or out of a dying tree):
+    // brings the frame-ready flag of every component below it up to date.
+    static void DyingStateChanged(SceneObject& object);
     // Carries a destruction out now: hooks (bottom-up, newest first), routines stopped, deleted.
     static void DestroyNow(EngineObject* object);
     static void DestroyObjectNow(SceneObject& object);

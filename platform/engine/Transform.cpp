@@ -79,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         return;
     }
     bool wasActive = object->ActiveInHierarchy();
+    bool wasDying = object->IsDying();
     Vector3 worldPosition = position();
     Vector3 worldAngles = eulerAngles();
     Vector3 worldScale = lossyScale();
@@ -111,6 +112,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             local.z = _localScale.z;
         _localScale = local;
     }
+    if (object->IsDying() != wasDying)
+        Lifecycle::DyingStateChanged(*object);
     Lifecycle::ActiveStateChanged(*object, wasActive);
 }
 
