@@ -13,9 +13,9 @@
 // - Frame hooks (OnPhysicsStep, OnFrame, OnLateFrame, OnGUI, OnPostRender) run only for started
 //   components that are enabled and active and not dying, in creation order. The frame loop walks
 //   per hook only the components whose type overrides it.
-// - Destroy (Engine::Destroy) is deferred to the end of the frame; then OnDisable (when it was
-//   enabled and active) and OnDestroy (when OnCreate ran) run, its routines stop, it is deleted,
-//   and every Handle to it reads null.
+// - Destroy (Engine::Destroy) is deferred to the end of the frame; then its routines stop,
+//   OnDisable (when it was enabled and active) and OnDestroy (when OnCreate ran) run, it is
+//   deleted, and every Handle to it reads null.
 // - A hook that throws is logged as an exception naming the hook, the component type and the
 //   object; the engine goes on.
 //

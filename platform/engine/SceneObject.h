@@ -9,8 +9,9 @@
 //
 // Hooks run at once when the active state changes: SetActive(true) runs OnCreate (first time)
 // and OnEnable of the components of the object and of its children that become active in the
-// hierarchy, top-down, in component order; SetActive(false) runs OnDisable the same way and stops
-// the routines of every component that became inactive.
+// hierarchy, top-down, in component order; SetActive(false) runs OnDisable the same way and then
+// stops the routines hosted by every object that became inactive (by the object itself, its
+// transform or its components).
 #include "platform/engine/Component.h"
 #include "platform/engine/Objects.h"
 
