@@ -1,11 +1,10 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/Check.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-
-#include <cassert>
 
 namespace Engine {
 
@@ -17,7 +16,7 @@ Component::Component()
     : _owner(SceneObject::_constructingOwner)
 {
     // Made outside SceneObject::AddComponent: a broken contract, the component has no owner.
-    assert(_owner && "Components are made with SceneObject::AddComponent");
+    ENGINE_CHECK(_owner != nullptr, "a component was made outside SceneObject::AddComponent");
     SceneObject::_constructingOwner = nullptr;
 }
 
@@ -49,9 +48,19 @@ bool Component::IsActiveAndEnabled() const
     return _enabled && _owner && _owner->ActiveInHierarchy();
 }
 
+bool Component::IsDying() const
+{
+    return IsDestroyRequested() || (_owner && _owner->IsDying());
+}
+
+void Component::UpdateFrameReady()
+{
+    _frameReady = _started && _enableHooked && !IsDying();
+}
+
 bool Component::CanHostRoutine() const
 {
-    if (_owner && _owner->ActiveInHierarchy() && !IsDestroyRequested() && !_owner->IsDying())
+    if (_owner && _owner->ActiveInHierarchy() && !IsDying())
         return true;
     Log::Error("A routine cannot be started on '" + name() + "': the object is inactive or being destroyed.");
     return false;

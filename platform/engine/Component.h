@@ -11,32 +11,53 @@
 // - OnEnable / OnDisable run whenever "enabled and owner active in hierarchy" turns on / off, also
 //   right after OnCreate. OnStart runs once, in a frame's start phase, before the first OnFrame.
 // - Frame hooks (OnPhysicsStep, OnFrame, OnLateFrame, OnGUI, OnPostRender) run only for started
-//   components that are enabled and active, in creation order.
-// - Destroy (Engine::Destroy) is deferred to the end of the frame; then OnDisable (when it was
-//   enabled and active) and OnDestroy (when OnCreate ran) run, its routines stop, it is deleted,
-//   and every Handle to it reads null.
+//   components that are enabled and active and not dying, in creation order. The frame loop walks
+//   per hook only the components whose type overrides it.
+// - Destroy (Engine::Destroy) is deferred to the end of the frame; then its routines stop,
+//   OnDisable (when it was enabled and active) and OnDestroy (when OnCreate ran) run, it is
+//   deleted, and every Handle to it reads null.
 // - A hook that throws is logged as an exception naming the hook, the component type and the
 //   object; the engine goes on.
 //
 // Including this header (or Transform.h, RectTransform.h, SceneObject.h) gives all four classes.
+#include "platform/engine/ComponentMemory.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
+#include <array>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
 
 class SceneObject;
 class Transform;
+class RectTransform;
 class Lifecycle;
 class FrameLoop;
+
+// The hooks that every frame may call. The frame loop keeps one list per hook and walks only the
+// components whose type overrides it.
+enum class FrameHook : uint8_t { PhysicsStep, Frame, LateFrame, GUI, PostRender };
+constexpr size_t FrameHookCount = 5;
+using FrameHookSet = uint8_t; // one bit per FrameHook
+constexpr FrameHookSet FrameHookBit(FrameHook hook) { return static_cast<FrameHookSet>(1u << static_cast<unsigned>(hook)); }
 
 class Component : public EngineObject {
 public:
     ~Component() override;
+
+    // Components live side by side in ComponentMemory, so that frame walks stream through them.
+    static void* operator new(size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* memory, size_t size) { ComponentMemory::Free(memory, size); }
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, size_t size, std::align_val_t alignment) { ::operator delete(memory, size, alignment); }
 
     // ---- Owner ------------------------------------------------------------------------------
     SceneObject* GetSceneObject() const { return _owner; }
@@ -64,6 +85,9 @@ public:
     bool IsActiveAndEnabled() const;
     // OnStart has run.
     bool HasStarted() const { return _started; }
+    // Its own destruction, or that of its object or of a parent, was requested: lookups skip it
+    // and it gets no more frame hooks.
+    bool IsDying() const;
 
     // ---- Routines ---------------------------------------------------------------------------
     // Starts a routine hosted by this component; its first step runs at once. Refused with an
@@ -104,20 +128,32 @@ private:
     friend class FrameLoop;
 
     bool CanHostRoutine() const;
+    void SetStarted() { _started = true; UpdateFrameReady(); }
+    void SetEnableHooked(bool hooked) { _enableHooked = hooked; UpdateFrameReady(); }
+    // Called whenever one of its inputs changes: started, enable-hooked, its destruction request
+    // (Lifecycle::MarkRequested) and its object becoming or ceasing to be dying (Lifecycle).
+    void UpdateFrameReady();
 
-    SceneObject* _owner { nullptr };
+    // The flags come first: they fill the tail of EngineObject, next to its destruction flag,
+    // so that a component without fields of its own fits in one cache line.
+    bool _frameReady { false };      // started, enable-hooked and not dying: the one flag that a
+                                     // frame walk reads
+    bool _started { false };         // OnStart has run
+    bool _enableHooked { false };    // OnEnable ran and OnDisable has not run since
     bool _enabled { true };
     bool _isTransform { false };     // the owner's Transform: no hooks, not in the frame lists
     bool _created { false };         // OnCreate has run
-    bool _enableHooked { false };    // OnEnable ran and OnDisable has not run since
-    bool _started { false };         // OnStart has run
     bool _destroyHooksDone { false }; // OnDisable / OnDestroy of destruction have run
-    size_t _frameIndex { static_cast<size_t>(-1) }; // slot in the frame loop's creation-order list
+    FrameHookSet _frameHooks { 0 };  // the frame hooks its type overrides (set by AddComponent)
+    SceneObject* _owner { nullptr };
+    uint32_t _frameIndex { UINT32_MAX }; // slot in the frame loop's creation-order list
+    std::array<uint32_t, FrameHookCount> _hookIndex {}; // slot in each frame hook's list it is in
 };
 
 // ---- Component lookups ------------------------------------------------------------------------
-// Written against a few accessors so that they need only this header. Lookups skip components
-// whose destruction was requested; an object's transform comes before its other components.
+// Written against a few accessors so that they need only this header. Lookups skip dying
+// components (IsDying: also every component of an object whose destruction, or a parent's, was
+// requested, its transform included); an object's transform comes before its other components.
 namespace Detail {
 
     // Slot 0 is the transform, then the components in the order they were added.
@@ -128,12 +164,40 @@ namespace Detail {
     SceneObject* ParentObject(const SceneObject& object);
     bool ObjectActiveInHierarchy(const SceneObject& object);
 
+    // A transform is always made as a RectTransform (so that an object can become a UI object in
+    // place); it answers as one only once its object has the rectangle kind.
+    bool IsPlainTransform(const Component& component);
+
     template <class T>
     T* MatchComponent(Component* component)
     {
-        if (!component || component->IsDestroyRequested())
+        if (!component || component->IsDying())
             return nullptr;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, RectTransform>) {
+            if (IsPlainTransform(*component))
+                return nullptr;
+        }
         return dynamic_cast<T*>(component);
+    }
+
+    // The frame hooks that T overrides. A hook that T names where this cannot see it (a private
+    // override) or overloads counts as overridden: at worst the loop visits it for nothing.
+    template <class T>
+    constexpr FrameHookSet FrameHooksOf()
+    {
+        using Base = void (Component::*)();
+        FrameHookSet hooks = 0;
+        if (!requires { { &T::OnPhysicsStep } -> std::same_as<Base>; })
+            hooks |= FrameHookBit(FrameHook::PhysicsStep);
+        if (!requires { { &T::OnFrame } -> std::same_as<Base>; })
+            hooks |= FrameHookBit(FrameHook::Frame);
+        if (!requires { { &T::OnLateFrame } -> std::same_as<Base>; })
+            hooks |= FrameHookBit(FrameHook::LateFrame);
+        if (!requires { { &T::OnGUI } -> std::same_as<Base>; })
+            hooks |= FrameHookBit(FrameHook::GUI);
+        if (!requires { { &T::OnPostRender } -> std::same_as<Base>; })
+            hooks |= FrameHookBit(FrameHook::PostRender);
+        return hooks;
     }
 
     template <class T>

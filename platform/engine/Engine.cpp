@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Lifecycle.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -53,10 +53,8 @@ void RunPhase(FramePhase phase, F&& run)
     FrameLoop::SetPhase(phase);
     try {
         run();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string("Frame phase ") + PhaseName(phase) + ": " + error.what());
     } catch (...) {
-        Log::Exception(std::string("Frame phase ") + PhaseName(phase) + ": unknown exception");
+        LogCurrentException(std::string("Frame phase ") + PhaseName(phase));
     }
 }
 
@@ -86,6 +84,12 @@ void Tick(float dt)
         Log::Error("Engine::Tick: a frame cannot be started from an application pause, focus or quit hook.");
         return;
     }
+    if (!std::isfinite(dt) || dt < 0.0f) {
+        // It would poison every clock (NaN, infinity) or run time backwards.
+        Log::Error("Engine::Tick: the frame time must be a finite number of seconds, zero or more; got "
+            + std::to_string(dt) + ". The frame is not run.");
+        return;
+    }
     RunPhase(FramePhase::Time, [dt] { Time::Advance(dt); });
     RunPhase(FramePhase::Input, [] { Input::BeginFrame(); });
     RunPhase(FramePhase::Physics, [] { FrameLoop::RunPhysics(); });
@@ -107,8 +111,11 @@ void Tick(float dt)
 
 void RunFor(float seconds, float dt)
 {
-    if (seconds <= 0.0f || dt <= 0.0f)
+    if (!(seconds > 0.0f) || !(dt > 0.0f) || !std::isfinite(seconds) || !std::isfinite(dt)) {
+        if (!std::isfinite(seconds) || !std::isfinite(dt))
+            Log::Error("Engine::RunFor: the seconds and the frame time must be finite; no frame is run.");
         return;
+    }
     int frames = std::max(1, static_cast<int>(std::ceil(static_cast<double>(seconds) / dt - 1e-4)));
     for (int i = 0; i < frames; ++i)
         Tick(dt);
@@ -118,7 +125,7 @@ bool RunUntil(const std::function<bool()>& predicate, float limitSeconds, float 
 {
     if (predicate())
         return true;
-    if (dt <= 0.0f)
+    if (!(dt > 0.0f) || !std::isfinite(dt) || std::isnan(limitSeconds))
         return false;
     double elapsed = 0.0;
     while (elapsed + 1e-6 < limitSeconds) {
@@ -207,10 +214,8 @@ void Reset()
     for (void (*handler)() : std::vector<void (*)()>(ResetHandlers())) {
         try {
             handler();
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("Engine::Reset: a reset handler threw: ") + error.what());
         } catch (...) {
-            Log::Exception("Engine::Reset: a reset handler threw an unknown exception");
+            LogCurrentException("Engine::Reset: a reset handler threw");
         }
     }
 }

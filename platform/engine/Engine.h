@@ -14,8 +14,9 @@
 //   8 OnLateFrame; then SceneManager::AdvanceLoads()
 //   9 OnGUI, then OnPostRender; then RoutineScheduler::ResumeEndOfFrame()
 //  10 deferred destructions (those due, including ones requested while they are carried out)
-// Hook walks go by index over the creation-order list with its length taken when the walk
-// begins: a component added during a walk is not visited by it; one destroyed is skipped.
+// Hook walks go by index over the hook's list (the components whose type overrides that hook,
+// in creation order) with its length taken when the walk begins: a component added during a
+// walk is not visited by it; one destroyed is skipped.
 // A frame with nothing queued allocates no heap memory.
 #include "platform/engine/FrameAnimator.h"
 
@@ -42,8 +43,12 @@ enum class FramePhase {
 constexpr int MaxPhysicsStepsPerFrame = 8;
 
 // ---- Frames ---------------------------------------------------------------------------------
+// Refused with an error log (no frame runs) for a NaN, infinite or negative dt, from inside a
+// frame, and from an application pause, focus or quit hook. A dt of 0 runs a frame in which no
+// time passes.
 void Tick(float dt);
-// Runs frames of dt until `seconds` have passed (at least one frame for seconds > 0).
+// Runs frames of dt until `seconds` have passed (at least one frame for seconds > 0); nothing
+// unless both are positive finite numbers.
 void RunFor(float seconds, float dt = 1.0f / 60.0f);
 // Runs frames until the predicate holds (checked before the first frame and after each one) or
 // `limitSeconds` have passed; answers whether it held.

@@ -1,6 +1,7 @@
 #include "platform/engine/EngineObject.h"
 
-#include <cassert>
+#include "platform/engine/Check.h"
+
 #include <vector>
 
 namespace Engine {
@@ -56,7 +57,7 @@ ObjectId ObjectRegistry::Register(EngineObject* object)
         _slotCount = state.slots.size();
     }
     Slot& slot = state.slots[index];
-    assert(slot.object == nullptr);
+    ENGINE_CHECK(slot.object == nullptr, "a free registry slot is still taken");
     slot.object = object;
     ++state.liveCount;
     return { index, slot.generation };
@@ -65,9 +66,9 @@ ObjectId ObjectRegistry::Register(EngineObject* object)
 void ObjectRegistry::Unregister(ObjectId id)
 {
     RegistryState& state = State();
-    assert(id.index < state.slots.size());
+    ENGINE_CHECK(id.index < state.slots.size(), "an object leaves a registry slot that never existed");
     Slot& slot = state.slots[id.index];
-    assert(slot.generation == id.generation && slot.object != nullptr);
+    ENGINE_CHECK(slot.generation == id.generation && slot.object != nullptr, "an object leaves a registry slot it does not hold");
     slot.object = nullptr;
     // 0 is the null generation: skip it when the counter wraps.
     if (++slot.generation == 0)

@@ -1,15 +1,13 @@
 #include "platform/engine/FrameLoop.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameAnimator.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 namespace Engine {
 
@@ -30,8 +28,15 @@ void RunTriggerContacts()
 
 void FrameLoop::Track(Component& component)
 {
-    component._frameIndex = _components.size();
+    component._frameIndex = static_cast<uint32_t>(_components.size());
     _components.push_back(&component);
+    for (size_t hook = 0; hook < FrameHookCount; ++hook) {
+        if (component._frameHooks & FrameHookBit(static_cast<FrameHook>(hook))) {
+            component._hookIndex[hook] = static_cast<uint32_t>(_hookLists[hook].size());
+            _hookLists[hook].push_back(&component);
+            _hookTypes[hook].push_back(&typeid(component));
+        }
+    }
 }
 
 void FrameLoop::Forget(Component& component)
@@ -40,8 +45,14 @@ void FrameLoop::Forget(Component& component)
     if (index < _components.size() && _components[index] == &component) {
         _components[index] = nullptr;
         ++_holes;
+        for (size_t hook = 0; hook < FrameHookCount; ++hook) {
+            uint32_t slot = component._hookIndex[hook];
+            auto& list = _hookLists[hook];
+            if ((component._frameHooks & FrameHookBit(static_cast<FrameHook>(hook))) && slot < list.size() && list[slot] == &component)
+                list[slot] = nullptr;
+        }
     }
-    component._frameIndex = static_cast<size_t>(-1);
+    component._frameIndex = UINT32_MAX;
 }
 
 void FrameLoop::QueueStart(Component& component)
@@ -83,20 +94,26 @@ bool FrameLoop::IsLive(const Component& component)
         && !component._owner->IsDying();
 }
 
-bool FrameLoop::Runs(const Component& component)
-{
-    return component._started && component._enableHooked && !component.IsDestroyRequested()
-        && !component._owner->IsDying();
-}
-
 template <class F>
-void FrameLoop::Walk(const char* hook, F&& call)
+void FrameLoop::Walk(FrameHook hook, const char* name, F&& call)
 {
-    size_t count = _components.size();
+    // By index over the length at the start: a hook may add components (appended, visited from
+    // the next walk on) or destroy them (their slots turn null).
+    // The one check per component is _frameReady, kept up to date by the lifecycle: it stays
+    // false for components of dying objects, so no walk up the parents is needed here.
+    const std::vector<Component*>& list = _hookLists[static_cast<size_t>(hook)];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component && Runs(*component))
-            Lifecycle::Call(*component, hook, [&] { call(*component); });
+        Component* component = list[i];
+        if (!component || !component->_frameReady)
+            continue;
+        try {
+            call(*component);
+        } catch (...) {
+            // A hook that destroyed its own component left a null slot behind.
+            Component* alive = list[i] == component ? component : nullptr;
+            Lifecycle::LogHookException(*_hookTypes[static_cast<size_t>(hook)][i], alive, name);
+        }
     }
 }
 
@@ -106,10 +123,25 @@ void FrameLoop::Compact()
     for (Component* component : _components) {
         if (!component)
             continue;
-        component->_frameIndex = kept;
+        component->_frameIndex = static_cast<uint32_t>(kept);
         _components[kept++] = component;
     }
     _components.resize(kept);
+    for (size_t hook = 0; hook < FrameHookCount; ++hook) {
+        auto& list = _hookLists[hook];
+        auto& types = _hookTypes[hook];
+        size_t listKept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* component = list[i];
+            if (!component)
+                continue;
+            component->_hookIndex[hook] = static_cast<uint32_t>(listKept);
+            types[listKept] = types[i];
+            list[listKept++] = component;
+        }
+        list.resize(listKept);
+        types.resize(listKept);
+    }
     _holes = 0;
 }
 
@@ -129,7 +161,7 @@ void FrameLoop::RunPhysics()
         }
         _physicsOwed -= step;
         ++steps;
-        Walk("OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
+        Walk(FrameHook::PhysicsStep, "OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
         RunTriggerContacts();
     }
     if (_physicsOwed < 0.0)
@@ -149,7 +181,7 @@ void FrameLoop::RunStart()
             _pendingStart[kept++] = id; // starts once it is enabled and active
             continue;
         }
-        component->_started = true;
+        component->SetStarted();
         Lifecycle::Call(*component, "OnStart", [&] { component->OnStart(); });
     }
     // Components queued during this phase wait for the next frame's.
@@ -160,7 +192,7 @@ void FrameLoop::RunStart()
 
 void FrameLoop::RunFrame()
 {
-    Walk("OnFrame", [](Component& component) { component.OnFrame(); });
+    Walk(FrameHook::Frame, "OnFrame", [](Component& component) { component.OnFrame(); });
 }
 
 void FrameLoop::RunAnimators()
@@ -172,10 +204,8 @@ void FrameLoop::RunAnimators()
             continue;
         try {
             animator->Advance();
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("Frame animator: ") + error.what());
         } catch (...) {
-            Log::Exception("Frame animator: unknown exception");
+            LogCurrentException("Frame animator");
         }
     }
     if (_animatorHoles > 0) {
@@ -186,13 +216,13 @@ void FrameLoop::RunAnimators()
 
 void FrameLoop::RunLateFrame()
 {
-    Walk("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
+    Walk(FrameHook::LateFrame, "OnLateFrame", [](Component& component) { component.OnLateFrame(); });
 }
 
 void FrameLoop::RunGuiAndPostRender()
 {
-    Walk("OnGUI", [](Component& component) { component.OnGUI(); });
-    Walk("OnPostRender", [](Component& component) { component.OnPostRender(); });
+    Walk(FrameHook::GUI, "OnGUI", [](Component& component) { component.OnGUI(); });
+    Walk(FrameHook::PostRender, "OnPostRender", [](Component& component) { component.OnPostRender(); });
 }
 
 void FrameLoop::FlushDestroys()
@@ -225,9 +255,13 @@ void FrameLoop::Reset()
 {
     for (Component* component : _components) {
         if (component)
-            component->_frameIndex = static_cast<size_t>(-1);
+            component->_frameIndex = UINT32_MAX;
     }
     _components.clear();
+    for (auto& list : _hookLists)
+        list.clear();
+    for (auto& types : _hookTypes)
+        types.clear();
     _holes = 0;
     _pendingStart.clear();
     _destroyQueue.clear();

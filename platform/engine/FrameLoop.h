@@ -1,13 +1,17 @@
 #pragma once
 // FrameLoop: the engine's internal lists behind Engine::Tick (not for game code): every
-// component in creation order, the components waiting for OnStart, the pending destructions and
+// component in creation order, one list per frame hook with the components whose type overrides
+// it (also in creation order), the components waiting for OnStart, the pending destructions and
 // the frame animators, with one function per phase that walks them. Walks go by index over the
 // length taken when they begin; destroyed components leave a null slot that is compacted in the
 // destroy phase. Main thread only.
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectId.h"
 
+#include <array>
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -23,6 +27,8 @@ public:
     static void QueueStart(Component& component);
     static void QueueDestroy(ObjectId id, float delaySeconds);
     static const std::vector<Component*>& Components() { return _components; }
+    // The components whose type overrides the hook, in creation order; entries may be null.
+    static const std::vector<Component*>& HookList(FrameHook hook) { return _hookLists[static_cast<size_t>(hook)]; }
 
     static void RegisterAnimator(IFrameAnimator* animator);
     static void UnregisterAnimator(IFrameAnimator* animator);
@@ -62,14 +68,16 @@ private:
     };
 
     static bool IsLive(const Component& component);
-    // Started, enabled and active, not being destroyed.
-    static bool Runs(const Component& component);
     template <class F>
-    static void Walk(const char* hook, F&& call);
+    static void Walk(FrameHook hook, const char* name, F&& call);
     static void Compact();
 
     static inline std::vector<Component*> _components {};
-    static inline size_t _holes { 0 };
+    static inline std::array<std::vector<Component*>, FrameHookCount> _hookLists {};
+    // The dynamic type of each entry of the hook lists, for the log line of a hook that throws
+    // after destroying its own component. Apart from the lists, so that walks do not read it.
+    static inline std::array<std::vector<const std::type_info*>, FrameHookCount> _hookTypes {};
+    static inline size_t _holes { 0 }; // null slots, in the creation-order list and the hook lists
     static inline std::vector<ObjectId> _pendingStart {};
     static inline std::vector<ObjectId> _destroyQueue {};
     static inline std::vector<DelayedDestroy> _delayed {};

@@ -1,5 +1,6 @@
 #include "platform/engine/Lifecycle.h"
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -25,14 +26,14 @@ SceneObject* ResolveObject(ObjectId id)
 
 } // namespace
 
-void Lifecycle::LogHookException(const std::type_info& type, ObjectId id, const char* hook, const std::exception* error)
+void Lifecycle::LogHookException(const std::type_info& type, const Component* alive, const char* hook)
 {
-    std::string text = error ? ShortTypeName(typeid(*error)) + ": " + error->what() : std::string("unknown exception");
+    std::string text = CurrentExceptionText();
     text += " (in ";
     text += hook;
     text += " of " + ShortTypeName(type);
-    if (auto* component = dynamic_cast<Component*>(ObjectRegistry::Resolve(id)))
-        text += " on '" + component->name() + "')";
+    if (alive)
+        text += " on '" + alive->name() + "')";
     else
         text += ", which the hook destroyed)";
     Log::Exception(text);
@@ -69,10 +70,10 @@ void Lifecycle::SyncComponent(Component& component)
     if (wanted && !component._enableHooked) {
         if (component.IsDestroyRequested() || owner->IsDying())
             return;
-        component._enableHooked = true;
+        component.SetEnableHooked(true);
         Call(component, "OnEnable", [&] { component.OnEnable(); });
     } else if (!wanted && component._enableHooked) {
-        component._enableHooked = false;
+        component.SetEnableHooked(false);
         Call(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
@@ -115,11 +116,21 @@ void Lifecycle::ActiveStateChanged(SceneObject& object, bool wasActiveInHierarch
     CollectTopDown(*still, order);
     for (ObjectId id : order) {
         SceneObject* below = ResolveObject(id);
-        if (!below || below->ActiveInHierarchy())
-            continue;
-        for (const auto& component : below->_components)
-            RoutineScheduler::StopAllFor(component->GetObjectId());
+        if (below && !below->ActiveInHierarchy())
+            StopRoutinesOf(*below);
     }
+}
+
+void Lifecycle::StopRoutinesOf(SceneObject& object)
+{
+    std::vector<ObjectId> hosts;
+    hosts.reserve(object._components.size() + 2);
+    hosts.push_back(object.GetObjectId());
+    hosts.push_back(object._transform->GetObjectId());
+    for (const auto& component : object._components)
+        hosts.push_back(component->GetObjectId());
+    for (ObjectId host : hosts)
+        RoutineScheduler::StopAllFor(host);
 }
 
 void Lifecycle::HoldHooks()
@@ -165,6 +176,32 @@ void Lifecycle::CollectBottomUpNewestFirst(SceneObject& root, std::vector<Object
 
 // ---- Destruction ----------------------------------------------------------------------------
 
+void Lifecycle::MarkRequested(EngineObject& object)
+{
+    if (object._destroyRequested)
+        return;
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+        bool wasDying = sceneObject->IsDying();
+        object._destroyRequested = true;
+        ++SceneObject::_destroyRequestedCount; // ~SceneObject counts it down
+        if (!wasDying)
+            DyingStateChanged(*sceneObject);
+        return;
+    }
+    object._destroyRequested = true;
+    if (auto* component = dynamic_cast<Component*>(&object))
+        component->UpdateFrameReady();
+}
+
+void Lifecycle::DyingStateChanged(SceneObject& object)
+{
+    // Runs no hook, so the lists cannot change under the walk.
+    for (const auto& component : object._components)
+        component->UpdateFrameReady();
+    for (Transform* child : object._transform->_children)
+        DyingStateChanged(*child->GetSceneObject());
+}
+
 void Lifecycle::RequestDestroy(EngineObject* object, float delaySeconds)
 {
     if (!object)
@@ -209,7 +246,7 @@ void Lifecycle::RunDestroyHooks(Component& component)
     ObjectId id = component.GetObjectId();
     RoutineScheduler::StopAllFor(id);
     if (component._enableHooked) {
-        component._enableHooked = false;
+        component.SetEnableHooked(false);
         Call(component, "OnDisable", [&] { component.OnDisable(); });
         if (!ObjectRegistry::IsAlive(id))
             return;
@@ -242,16 +279,18 @@ void Lifecycle::DestroyObjectNow(SceneObject& root)
         }
         if (!any)
             break;
+        std::vector<ObjectId> components;
         for (ObjectId id : order) {
             SceneObject* object = ResolveObject(id);
             if (!object)
                 continue;
-            for (size_t i = object->_components.size(); i-- > 0;) {
-                if (i >= object->_components.size())
-                    continue;
-                RunDestroyHooks(*object->_components[i]);
-                if (!ObjectRegistry::IsAlive(id))
-                    break;
+            // By id, newest first: a hook may add or destroy components of the object.
+            components.clear();
+            for (const auto& component : object->_components)
+                components.push_back(component->GetObjectId());
+            for (auto it = components.rbegin(); it != components.rend(); ++it) {
+                if (auto* component = static_cast<Component*>(ObjectRegistry::Resolve(*it)))
+                    RunDestroyHooks(*component);
             }
         }
     }
@@ -271,18 +310,27 @@ void Lifecycle::DestroyObjectNow(SceneObject& root)
 
 void Lifecycle::DeleteTree(SceneObject* object)
 {
+    // Every routine of the tree stops while the tree is still whole, also those of objects whose
+    // hooks never ran (added after the last round). What their locals add goes with the tree.
+    ObjectId id = object->GetObjectId();
+    std::vector<ObjectId> order;
+    CollectTopDown(*object, order);
+    for (ObjectId below : order) {
+        if (SceneObject* at = ResolveObject(below))
+            StopRoutinesOf(*at);
+    }
+    if (SceneObject* still = ResolveObject(id))
+        DeleteDetached(still);
+}
+
+void Lifecycle::DeleteDetached(SceneObject* object)
+{
     std::vector<Transform*> children = std::move(object->_transform->_children);
     object->_transform->_children.clear();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        SceneObject* child = (*it)->GetSceneObject();
         (*it)->_parent = nullptr;
-        // A child whose hooks never ran (added after the last round) still stops its routines.
-        for (const auto& component : child->_components)
-            RoutineScheduler::StopAllFor(component->GetObjectId());
-        DeleteTree(child);
+        DeleteDetached((*it)->GetSceneObject());
     }
-    for (const auto& component : object->_components)
-        RoutineScheduler::StopAllFor(component->GetObjectId());
     delete object;
 }
 

@@ -5,7 +5,6 @@
 // Call, which logs an exception thrown by the hook and goes on. Main thread only.
 #include "platform/engine/Component.h"
 
-#include <exception>
 #include <typeinfo>
 #include <vector>
 
@@ -26,13 +25,13 @@ public:
         ObjectId id = component.GetObjectId();
         try {
             call();
-        } catch (const std::exception& error) {
-            LogHookException(type, id, hook, &error);
         } catch (...) {
-            LogHookException(type, id, hook, nullptr);
+            LogHookException(type, dynamic_cast<Component*>(ObjectRegistry::Resolve(id)), hook);
         }
     }
-    static void LogHookException(const std::type_info& type, ObjectId id, const char* hook, const std::exception* error);
+    // Inside a catch block: "<Type>: <message> (in <hook> of <Component> on '<object>')", or
+    // "(in <hook> of <Component>, which the hook destroyed)" when `alive` is null.
+    static void LogHookException(const std::type_info& type, const Component* alive, const char* hook);
 
     // Runs OnCreate / OnEnable / OnDisable so that each component of the object and of the
     // objects below it matches its state: created once its object is active in the hierarchy;
@@ -42,7 +41,8 @@ public:
     static void SyncComponent(Component& component);
 
     // What SetActive and SetParent call when the object may have changed its active state in
-    // the hierarchy: Sync, then stop the routines of every component that is inactive now.
+    // the hierarchy: Sync, then stop the routines hosted by every object that is inactive now
+    // (by the object itself, its transform or its components).
     static void ActiveStateChanged(SceneObject& object, bool wasActiveInHierarchy);
 
     // Holding (nested): while held, Sync only records the object. The outermost release syncs
@@ -54,8 +54,12 @@ public:
 
     // ---- Destruction ------------------------------------------------------------------------
     static void RequestDestroy(EngineObject* object, float delaySeconds);
-    // Marks the destruction request (IsDestroyRequested).
-    static void MarkRequested(EngineObject& object) { object._destroyRequested = true; }
+    // Marks the destruction request (IsDestroyRequested); counts the scene objects marked, so
+    // that SceneObject::IsDying answers at once while none is.
+    static void MarkRequested(EngineObject& object);
+    // The object became dying or stopped being dying (SetParent into or out of a dying tree):
+    // brings the frame-ready flag of every component below it up to date.
+    static void DyingStateChanged(SceneObject& object);
     // Carries a destruction out now: hooks (bottom-up, newest first), routines stopped, deleted.
     static void DestroyNow(EngineObject* object);
     static void DestroyObjectNow(SceneObject& object);
@@ -71,7 +75,12 @@ private:
     static void RunDestroyHooks(Component& component);
     static void CollectTopDown(SceneObject& root, std::vector<ObjectId>& out);
     static void CollectBottomUpNewestFirst(SceneObject& root, std::vector<ObjectId>& out);
+    // Stops the routines hosted by the object, its transform and its components (ids first: a
+    // routine's locals are destroyed here and may add components).
+    static void StopRoutinesOf(SceneObject& object);
+    // Stops the routines of the whole tree, then deletes it, children first, without hooks.
     static void DeleteTree(SceneObject* object);
+    static void DeleteDetached(SceneObject* object);
 
     static inline int _holdDepth { 0 };
     static inline std::vector<ObjectId> _held {};

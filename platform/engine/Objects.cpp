@@ -1,5 +1,6 @@
 #include "platform/engine/Objects.h"
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 
-#include <exception>
 
 namespace Engine {
 
@@ -49,10 +49,8 @@ SceneObject* Instantiate(const Template& resourceTemplate, Transform* parent, bo
     if (resourceTemplate.build) {
         try {
             resourceTemplate.build(*copy);
-        } catch (const std::exception& error) {
-            Log::Exception("Instantiate '" + resourceTemplate.name + "': the template's build threw: " + error.what());
         } catch (...) {
-            Log::Exception("Instantiate '" + resourceTemplate.name + "': the template's build threw an unknown exception");
+            LogCurrentException("Instantiate '" + resourceTemplate.name + "': the template's build threw");
         }
     }
     if (copyHandle && parentHandle)
@@ -80,7 +78,7 @@ namespace Detail {
     bool IsFindable(const Component& component, bool includeInactive)
     {
         const SceneObject* owner = component.GetSceneObject();
-        if (!owner || component.IsDestroyRequested() || owner->IsDying())
+        if (!owner || component.IsDying())
             return false;
         return includeInactive || owner->ActiveInHierarchy();
     }

@@ -4,12 +4,25 @@
 
 namespace Engine {
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform(TransformKind kind)
+    : Transform(kind)
+{
+}
+
+void RectTransform::BecomeRect()
+{
+    Vector3 keep = localPosition();
+    SetKind(TransformKind::Rect);
+    SetLocalPosition(keep);
+}
 
 Rect RectTransform::ParentRect() const
 {
-    const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
-    return parentRect ? parentRect->rect() : Rect {};
+    // Every transform is a RectTransform object; a plain one has no rectangle.
+    const Transform* parentTransform = parent();
+    if (!parentTransform || parentTransform->kind() != TransformKind::Rect)
+        return {};
+    return static_cast<const RectTransform*>(parentTransform)->rect();
 }
 
 Vector2 RectTransform::AnchorReference() const
@@ -27,12 +40,18 @@ Rect RectTransform::rect() const
 
 Vector3 RectTransform::localPosition() const
 {
+    if (!ActsAsRect())
+        return Transform::localPosition();
     Vector2 reference = AnchorReference();
     return { reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, Transform::localPosition().z };
 }
 
 void RectTransform::SetLocalPosition(Vector3 position)
 {
+    if (!ActsAsRect()) {
+        Transform::SetLocalPosition(position);
+        return;
+    }
     Vector2 reference = AnchorReference();
     _anchoredPosition = { position.x - reference.x, position.y - reference.y };
     Transform::SetLocalPosition({ 0.0f, 0.0f, position.z });
@@ -109,13 +128,6 @@ Rect RectTransform::ScreenRect() const
         yMax = std::max(yMax, corner.y);
     }
     return Rect::MinMax(xMin, yMin, xMax, yMax);
-}
-
-void RectTransform::TakeOver(Transform& old)
-{
-    Vector3 keep = old.localPosition();
-    Transform::TakeOver(old);
-    SetLocalPosition(keep);
 }
 
 } // namespace Engine

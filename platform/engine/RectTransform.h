@@ -1,5 +1,7 @@
 #pragma once
 // RectTransform: the transform of UI objects, a rectangle laid out in its parent's rectangle.
+// Every transform is made as one; it acts as one (layout, GetRectTransform) once its kind is
+// Rect, and as a plain Transform before.
 //
 // Layout (x and y; z of the local position is kept as set):
 // - the parent's rectangle is the parent RectTransform's rect(), or an empty rectangle at the
@@ -65,8 +67,11 @@ public:
 
 private:
     friend class SceneObject;
-    RectTransform();
-    void TakeOver(Transform& old) override;
+    explicit RectTransform(TransformKind kind);
+    // Plain to Rect, in place: the layout values start at their defaults and the local position
+    // is kept (it becomes the anchored position).
+    void BecomeRect();
+    bool ActsAsRect() const { return kind() == TransformKind::Rect; }
     // The parent-space point of the anchor box that the pivot refers to.
     Vector2 AnchorReference() const;
 

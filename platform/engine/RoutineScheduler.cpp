@@ -1,15 +1,15 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include "platform/engine/EngineObject.h"
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeName.h"
 
 #include <algorithm>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -77,14 +77,24 @@ SchedulerState& S()
     return *state;
 }
 
-void LogThrown(const char* what, const std::string& typeName)
+// Inside a catch block.
+void LogThrown()
 {
     std::string text = "RoutineScheduler: a routine threw ";
-    text += typeName;
-    text += ": ";
-    text += what;
+    text += CurrentExceptionText();
     text += "; the routine has ended";
     Log::Exception(text);
+}
+
+// A scene object or a component hosts routines only while it is active in the hierarchy and not
+// dying: the engine stops them when that ends, so one started later would never be stopped.
+bool HostMayRun(EngineObject& host)
+{
+    if (auto* object = dynamic_cast<SceneObject*>(&host))
+        return object->ActiveInHierarchy() && !object->IsDying();
+    if (auto* component = dynamic_cast<Component*>(&host))
+        return component->GetSceneObject()->ActiveInHierarchy() && !component->IsDying();
+    return true;
 }
 
 } // namespace
@@ -104,11 +114,8 @@ void RoutineEntry::Step(RoutineEntry& entry)
     ++s.busy;
     try {
         Advance(entry);
-    } catch (const std::exception& error) {
-        LogThrown(error.what(), ShortTypeName(typeid(error)));
-        End(entry);
     } catch (...) {
-        LogThrown("(not a std::exception)", "an unknown exception");
+        LogThrown();
         End(entry);
     }
     entry.armPass = s.passSerial;
@@ -249,11 +256,8 @@ void RoutineEntry::RunPass(Pass pass, const char* name)
         bool over = false;
         try {
             over = WaitOver(entry, pass, frame);
-        } catch (const std::exception& error) {
-            LogThrown(error.what(), ShortTypeName(typeid(error)));
-            End(entry);
         } catch (...) {
-            LogThrown("(not a std::exception)", "an unknown exception");
+            LogThrown();
             End(entry);
         }
         if (entry.state != State::Running) {
@@ -298,9 +302,16 @@ RoutineHandle RoutineScheduler::Start(ObjectId host, std::shared_ptr<IRoutine> r
         Log::Error("RoutineScheduler::Start: the routine is null; nothing started");
         return {};
     }
-    if (!host.IsNull() && !ObjectRegistry::Resolve(host)) {
-        Log::Error("RoutineScheduler::Start: the host object is gone; the routine is not started");
-        return {};
+    if (!host.IsNull()) {
+        EngineObject* hostObject = ObjectRegistry::Resolve(host);
+        if (!hostObject) {
+            Log::Error("RoutineScheduler::Start: the host object is gone; the routine is not started");
+            return {};
+        }
+        if (!HostMayRun(*hostObject)) {
+            Log::Error("RoutineScheduler::Start: the host object is inactive or being destroyed; the routine is not started");
+            return {};
+        }
     }
     SchedulerState& s = S();
     auto entry = std::make_shared<RoutineEntry>();

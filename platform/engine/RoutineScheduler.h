@@ -9,7 +9,9 @@
 //   the order they were started and never resumes one twice, nor one started during the pass.
 // - A routine is owned by its host (an engine object id, or null for "no host"). It ends when its
 //   body ends, when it is stopped, or when its host no longer resolves (dropped at the next
-//   pass); the frame loop calls StopAllFor when a host is deactivated or destroyed.
+//   pass). A scene object, its transform or a component as host: the engine stops its routines
+//   when the object becomes inactive in the hierarchy or is destroyed, and Start refuses such a
+//   host while it is inactive or dying.
 // - An exception thrown by a step (or by a CustomWait's KeepWaiting) is logged through
 //   Log::Exception and ends that routine; the others go on.
 // - Stop, StopAllFor and Reset may be called from inside any routine, also the one running: a
@@ -27,8 +29,9 @@ class Routine;
 
 class RoutineScheduler {
 public:
-    // Starting. A null routine, or a host id that is not null and does not resolve, is refused with
-    // an error log and answers a null handle.
+    // Starting. A null routine, a host id that is not null and does not resolve, or a scene object
+    // or component host that is inactive in the hierarchy or dying, is refused with an error log
+    // and answers a null handle.
     static RoutineHandle Start(ObjectId host, Routine routine);
     static RoutineHandle Start(ObjectId host, std::shared_ptr<IRoutine> routine);
 

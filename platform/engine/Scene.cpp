@@ -1,9 +1,9 @@
 #include "platform/engine/Scene.h"
 
+#include "platform/engine/Check.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ Scene::Scene(std::string name, int buildIndex, bool persistent)
 Scene::~Scene()
 {
     // SceneManager destroys the objects before it deletes the scene.
-    assert(_roots.empty());
+    ENGINE_CHECK(_roots.empty(), "a scene is deleted while it still holds root objects");
 }
 
 void Scene::AddRoot(SceneObject* object)

@@ -29,10 +29,7 @@ SceneObject::SceneObject(std::string name, TransformKind kind)
     : _name(std::move(name))
 {
     ConstructionScope scope(this);
-    if (kind == TransformKind::Rect)
-        _transform.reset(new RectTransform());
-    else
-        _transform.reset(new Transform());
+    _transform.reset(new RectTransform(kind));
 }
 
 SceneObject::~SceneObject()
@@ -42,6 +39,8 @@ SceneObject::~SceneObject()
         it->reset();
     _components.clear();
     _transform.reset();
+    if (IsDestroyRequested())
+        --_destroyRequestedCount;
 }
 
 Scene* SceneObject::GetScene() const
@@ -68,7 +67,7 @@ void SceneObject::SetActive(bool active)
     Lifecycle::ActiveStateChanged(*this, wasActive);
 }
 
-bool SceneObject::IsDying() const
+bool SceneObject::DestroyRequestedUpTheChain() const
 {
     for (const Transform* at = _transform.get(); at; at = at->parent()) {
         if (at->GetSceneObject()->IsDestroyRequested())
@@ -79,26 +78,21 @@ bool SceneObject::IsDying() const
 
 RectTransform* SceneObject::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(_transform.get());
+    return _transform->kind() == TransformKind::Rect ? static_cast<RectTransform*>(_transform.get()) : nullptr;
 }
 
 RectTransform* SceneObject::EnsureRectTransform()
 {
-    if (RectTransform* existing = GetRectTransform())
-        return existing;
-    std::unique_ptr<Transform> old = std::move(_transform);
-    {
-        ConstructionScope scope(this);
-        _transform.reset(new RectTransform());
-    }
-    _transform->TakeOver(*old);
-    old.reset();
-    return static_cast<RectTransform*>(_transform.get());
+    auto* rect = static_cast<RectTransform*>(_transform.get());
+    if (rect->kind() != TransformKind::Rect)
+        rect->BecomeRect();
+    return rect;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component)
+void SceneObject::Attach(std::unique_ptr<Component> component, FrameHookSet frameHooks)
 {
     Component& added = *component;
+    added._frameHooks = frameHooks;
     _components.push_back(std::move(component));
     FrameLoop::Track(added);
     Lifecycle::SyncComponent(added);
@@ -107,6 +101,12 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 // ---- Accessors behind the component lookups -------------------------------------------------
 
 namespace Detail {
+
+    bool IsPlainTransform(const Component& component)
+    {
+        const auto* transform = dynamic_cast<const Transform*>(&component);
+        return transform && transform->kind() == TransformKind::Plain;
+    }
 
     size_t ComponentSlotCount(const SceneObject& object)
     {

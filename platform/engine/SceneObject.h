@@ -9,8 +9,9 @@
 //
 // Hooks run at once when the active state changes: SetActive(true) runs OnCreate (first time)
 // and OnEnable of the components of the object and of its children that become active in the
-// hierarchy, top-down, in component order; SetActive(false) runs OnDisable the same way and stops
-// the routines of every component that became inactive.
+// hierarchy, top-down, in component order; SetActive(false) runs OnDisable the same way and then
+// stops the routines hosted by every object that became inactive (by the object itself, its
+// transform or its components).
 #include "platform/engine/Component.h"
 #include "platform/engine/Objects.h"
 
@@ -27,6 +28,9 @@ class Scene;
 class Transform;
 class RectTransform;
 
+// Plain objects live in space; Rect objects are UI objects whose transform is a RectTransform.
+// An object gets the kind when it is made and may move from Plain to Rect later
+// (EnsureRectTransform), never back; its transform stays the same object either way.
 enum class TransformKind { Plain, Rect };
 
 class SceneObject final : public EngineObject {
@@ -52,27 +56,32 @@ public:
     // Active itself and every parent active.
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
-    // Destruction was requested for this object or one of its parents.
-    bool IsDying() const;
+    // Destruction was requested for this object or one of its parents. Costs one load while no
+    // destruction is pending anywhere (the frame loop asks it per component).
+    bool IsDying() const { return _destroyRequestedCount > 0 && DestroyRequestedUpTheChain(); }
 
     // ---- Transform --------------------------------------------------------------------------
     Transform* GetTransform() const { return _transform.get(); }
     // The RectTransform, or null for an object with a plain Transform.
     RectTransform* GetRectTransform() const;
-    // Replaces a plain Transform by a RectTransform that takes over the parent, the children,
-    // the sibling place and the local values (the old Transform's handles read null), and
-    // answers it; answers the existing one when there is one.
+    // Gives the object the rectangle kind in place and answers its RectTransform: the same
+    // transform object (pointers and handles to it stay valid) keeps its parent, children,
+    // sibling place and local values and gains the layout values at their defaults. Answers the
+    // RectTransform at once when the object has the rectangle kind already.
     RectTransform* EnsureRectTransform();
 
     // ---- Components -------------------------------------------------------------------------
     // Adds a component made with the arguments. When the object is active in the hierarchy its
     // OnCreate and (when enabled) OnEnable run before this returns; a component that destroyed
     // itself immediately there answers null. A component type with
-    // `static constexpr bool RequiresRectTransform = true;` gets EnsureRectTransform() first.
+    // `static constexpr bool RequiresRectTransform = true;` gets EnsureRectTransform() first (the
+    // object's transform stays the same object).
+    // A component added to a dying object gets no hooks.
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
 
-    // Lookups skip components whose destruction was requested. The transform comes first.
+    // Lookups skip dying components (Component::IsDying): on a dying object they find nothing,
+    // its transform included. The transform comes first.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -107,13 +116,17 @@ private:
     };
     static inline SceneObject* _constructingOwner { nullptr };
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, FrameHookSet frameHooks);
+    bool DestroyRequestedUpTheChain() const;
+
+    // Objects whose destruction was requested and that still exist (Lifecycle counts them).
+    static inline size_t _destroyRequestedCount { 0 };
 
     std::string _name;
     bool _activeSelf { true };
     int _layer { 0 };
     Scene* _scene { nullptr }; // the owning scene; kept for roots only (children ask their root)
-    std::unique_ptr<Transform> _transform;
+    std::unique_ptr<Transform> _transform; // always a RectTransform object; see TransformKind
     std::vector<std::unique_ptr<Component>> _components;
     bool _destroying { false };  // its destruction is running
 };
@@ -136,7 +149,7 @@ T* SceneObject::AddComponent(Args&&... args)
     }
     T* raw = component.get();
     ObjectId id = raw->GetObjectId();
-    Attach(std::move(component));
+    Attach(std::move(component), Detail::FrameHooksOf<T>());
     return ObjectRegistry::IsAlive(id) ? raw : nullptr;
 }
 

@@ -43,7 +43,8 @@ float Normalize360(float degrees)
 
 } // namespace
 
-Transform::Transform()
+Transform::Transform(TransformKind kind)
+    : _kind(kind)
 {
     _isTransform = true;
 }
@@ -71,7 +72,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         }
     }
     SceneObject* object = GetSceneObject();
+    if (object->_destroying) {
+        // Its hooks have run or are running: a child moved out of the dying tree would live on
+        // as an object whose destroy hooks ran and whose handles still resolve.
+        Log::Error("SetParent: '" + name() + "' is being destroyed; its parent cannot change any more.");
+        return;
+    }
     bool wasActive = object->ActiveInHierarchy();
+    bool wasDying = object->IsDying();
     Vector3 worldPosition = position();
     Vector3 worldAngles = eulerAngles();
     Vector3 worldScale = lossyScale();
@@ -104,6 +112,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             local.z = _localScale.z;
         _localScale = local;
     }
+    if (object->IsDying() != wasDying)
+        Lifecycle::DyingStateChanged(*object);
     Lifecycle::ActiveStateChanged(*object, wasActive);
 }
 
@@ -260,23 +270,6 @@ Vector3 Transform::InverseTransformVector(Vector3 vector) const
     if (_parent)
         vector = _parent->InverseTransformVector(vector);
     return Divide(RotateZ(vector, -_localEulerAngles.z), _localScale);
-}
-
-// ---- Replacement ----------------------------------------------------------------------------
-
-void Transform::TakeOver(Transform& old)
-{
-    _parent = old._parent;
-    if (_parent)
-        std::replace(_parent->_children.begin(), _parent->_children.end(), &old, this);
-    _children = std::move(old._children);
-    old._children.clear();
-    for (Transform* child : _children)
-        child->_parent = this;
-    _localPosition = old.localPosition();
-    _localEulerAngles = old._localEulerAngles;
-    _localScale = old._localScale;
-    old._parent = nullptr;
 }
 
 } // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 // Transform: where a scene object sits in its hierarchy and in space. Every scene object has
-// exactly one (plain, or the RectTransform subclass for UI); the object owns it, it has no hooks
-// and cannot be destroyed on its own. GetComponent<Transform>() finds it.
+// exactly one; the object owns it, it has no hooks and cannot be destroyed on its own.
+// GetComponent<Transform>() finds it. Its kind (TransformKind) says whether it acts as a
+// RectTransform: every transform is made as a RectTransform object, so that an object can become
+// a UI object in place. Ask SceneObject::GetRectTransform (or GetComponent<RectTransform>) for
+// the rectangle, never a cast: a plain one answers null there.
 //
 // Hierarchy: a parent (null for a scene's root object) and children in sibling order. A root's
 // sibling order is its order among its scene's roots.
@@ -24,6 +27,8 @@ class Transform : public Component {
 public:
     ~Transform() override;
 
+    TransformKind kind() const { return _kind; }
+
     // ---- Hierarchy --------------------------------------------------------------------------
     Transform* parent() const { return _parent; }
     // The top-most transform above this one (this one for a root).
@@ -32,8 +37,9 @@ public:
     // Makes this transform a child of the parent (a root of the object's scene for null),
     // appended as the last sibling. worldPositionStays keeps the world position, z rotation and
     // scale by adjusting the local values; otherwise the local values are kept. Setting the
-    // current parent again changes nothing. A parent that is this transform or lies below it is
-    // refused with an error log.
+    // current parent again changes nothing. Refused with an error log: a parent that is this
+    // transform or lies below it, and any change while the object's destruction is being carried
+    // out (its destroy hooks or a parent's run): the object goes with the tree it was in.
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     size_t ChildCount() const { return _children.size(); }
@@ -75,13 +81,12 @@ public:
     Vector3 InverseTransformVector(Vector3 vector) const;
 
 protected:
-    Transform();
+    explicit Transform(TransformKind kind);
 
     // The parent's point of this transform's local space (one level of TransformPoint).
     Vector3 ToParentSpace(Vector3 point) const;
     Vector3 FromParentSpace(Vector3 point) const;
-    // Copies the hierarchy links and local values of a transform this one replaces.
-    virtual void TakeOver(Transform& old);
+    void SetKind(TransformKind kind) { _kind = kind; }
 
 private:
     friend class SceneObject;
@@ -91,6 +96,7 @@ private:
     // scene's roots; these move within it.
     void MoveToSiblingIndex(size_t index);
 
+    TransformKind _kind { TransformKind::Plain };
     Transform* _parent { nullptr };
     std::vector<Transform*> _children;
     Vector3 _localPosition {};

@@ -1,6 +1,7 @@
 // The ten phases of Engine::Tick, in order, as hooks, an animator, routines, a scene load and a
 // destruction see them.
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +55,34 @@ Engine::Routine Resumes(std::shared_ptr<HookLog> log)
         log->push_back("Routine:EndOfFrame");
     }
 }
+
+// Ways a type may override the frame hooks: the frame loop must find each of them.
+class CountsFrames : public Engine::Component {
+public:
+    int frames { 0 };
+    int lateFrames { 0 };
+};
+
+class PrivateOverride final : public CountsFrames {
+private:
+    void OnFrame() override { ++frames; }
+};
+
+class BaseOverride : public CountsFrames {
+public:
+    void OnLateFrame() override { ++lateFrames; }
+};
+
+class InheritsTheOverride final : public BaseOverride { };
+
+class CallsTheBaseToo final : public CountsFrames {
+public:
+    void OnFrame() override
+    {
+        Engine::Component::OnFrame();
+        ++frames;
+    }
+};
 
 class FrameOrderTest : public EngineTest {
 protected:
@@ -164,6 +195,67 @@ TEST_F(FrameOrderTest, ComponentsRemovedOrAddedDuringAWalkAreSkippedSafely)
     EXPECT_EQ(Take().front(), "fourth:OnStart");
 }
 
+TEST_F(FrameOrderTest, EachHookWalksOnlyTheComponentsWhoseTypeOverridesIt)
+{
+    Engine::Time::SetFixedDeltaTime(10.0f);
+    SceneObject* object = SceneObject::Create("A");
+    auto* privateOverride = object->AddComponent<PrivateOverride>();
+    auto* inherited = object->AddComponent<InheritsTheOverride>();
+    auto* callsBase = object->AddComponent<CallsTheBaseToo>();
+    object->AddComponent<CountsFrames>(); // overrides nothing
+    RunFor(3 * kFrame);
+    EXPECT_EQ(privateOverride->frames, 3);
+    EXPECT_EQ(inherited->lateFrames, 3);
+    EXPECT_EQ(callsBase->frames, 3);
+
+    using Engine::FrameHook;
+    using Engine::FrameLoop;
+    EXPECT_EQ(FrameLoop::HookList(FrameHook::Frame), (std::vector<Engine::Component*> { privateOverride, callsBase }));
+    EXPECT_EQ(FrameLoop::HookList(FrameHook::LateFrame), (std::vector<Engine::Component*> { inherited }));
+    EXPECT_TRUE(FrameLoop::HookList(FrameHook::PhysicsStep).empty());
+    EXPECT_TRUE(FrameLoop::HookList(FrameHook::GUI).empty());
+    EXPECT_TRUE(FrameLoop::HookList(FrameHook::PostRender).empty());
+}
+
+TEST_F(FrameOrderTest, ADestroyRequestInAFrameHookStopsTheHooksOfTheObjectsBelowAtOnce)
+{
+    Engine::Time::SetFixedDeltaTime(10.0f);
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::CreateChild("Child", root->GetTransform());
+    SceneObject* grandchild = SceneObject::CreateChild("Grandchild", child->GetTransform());
+    HookRecorder* trigger = SceneObject::Create("Trigger")->AddComponent<HookRecorder>(hooks, "trigger");
+    grandchild->AddComponent<HookRecorder>(hooks, "grandchild", HookRecorder::FrameHooks::Record);
+    Tick();
+    Take();
+    Engine::Handle<SceneObject> rootHandle(root);
+    trigger->onHook = [rootHandle](std::string_view hook) {
+        if (hook == "OnFrame" && rootHandle && !rootHandle->IsDestroyRequested())
+            Engine::Destroy(rootHandle.Get());
+    };
+    Tick();
+    EXPECT_EQ(Take(), (Lines { "grandchild:OnDisable", "grandchild:OnDestroy" }));
+}
+
+TEST_F(FrameOrderTest, TickRefusesAFrameTimeThatIsNotAFiniteNumberOfSecondsOrIsNegative)
+{
+    Tick();
+    const float refused[] = { std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), -0.01f };
+    for (float dt : refused) {
+        SCOPED_TRACE(dt);
+        log.Clear();
+        Tick(dt);
+        EXPECT_EQ(Engine::Time::frameCount(), 1u);
+        EXPECT_FLOAT_EQ(Engine::Time::time(), kFrame);
+        EXPECT_EQ(log.Count("Engine::Tick: the frame time must be a finite number of seconds", Engine::LogLevel::Error), 1u);
+    }
+    Tick(0.0f); // a frame in which no time passes is fine
+    EXPECT_EQ(Engine::Time::frameCount(), 2u);
+    RunFor(std::numeric_limits<float>::infinity());
+    RunFor(1.0f, std::nanf(""));
+    EXPECT_FALSE(RunUntil([] { return false; }, 1.0f, std::nanf("")));
+    EXPECT_EQ(Engine::Time::frameCount(), 2u);
+}
+
 TEST_F(FrameOrderTest, PhysicsStepsFollowScaledTimeInFixedSteps)
 {
     Engine::Time::SetFixedDeltaTime(0.02f);
@@ -207,9 +299,9 @@ TEST_F(FrameOrderTest, AThrowingAnimatorIsLoggedAndTheFrameGoesOn)
     Engine::RegisterAnimator(&animator);
     animator.onAdvance = [] { throw std::runtime_error("stuck"); };
     Tick();
-    EXPECT_EQ(log.Count("Frame animator: stuck", Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(log.Count("Frame animator: runtime_error: stuck", Engine::LogLevel::Exception), 1u);
     Tick();
-    EXPECT_EQ(log.Count("Frame animator: stuck", Engine::LogLevel::Exception), 2u);
+    EXPECT_EQ(log.Count("Frame animator: runtime_error: stuck", Engine::LogLevel::Exception), 2u);
 }
 
 TEST_F(FrameOrderTest, TickFromInsideAFrameIsRefused)

@@ -87,20 +87,26 @@ TEST_F(HandleTest, IsNullAfterASingleLoadReplacesItsScene)
     EXPECT_FALSE(handle);
 }
 
-TEST_F(HandleTest, TheOldTransformIsNullOnceARectTransformReplacesIt)
+TEST_F(HandleTest, TheTransformStaysTheSameObjectWhenItBecomesARectTransform)
 {
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* object = SceneObject::CreateChild("A", parent->GetTransform());
     SceneObject* child = SceneObject::CreateChild("Child", object->GetTransform());
     object->GetTransform()->SetLocalPosition({ 3.0f, 4.0f, 5.0f });
-    Handle<Engine::Transform> old(object->GetTransform());
+    Engine::Transform* before = object->GetTransform();
+    Handle<Engine::Transform> handle(before);
+    EXPECT_EQ(object->GetComponent<Engine::RectTransform>(), nullptr);
+
     Engine::RectTransform* rect = object->EnsureRectTransform();
-    EXPECT_FALSE(old);
-    EXPECT_EQ(object->GetTransform(), rect);
+    EXPECT_EQ(static_cast<Engine::Transform*>(rect), before);
+    EXPECT_EQ(handle.Get(), before);
+    EXPECT_EQ(object->GetComponent<Engine::RectTransform>(), rect);
+    EXPECT_EQ(object->GetTransform()->kind(), Engine::TransformKind::Rect);
     EXPECT_EQ(rect->parent(), parent->GetTransform());
     EXPECT_EQ(parent->GetTransform()->GetChild(0), rect);
     EXPECT_EQ(child->GetTransform()->parent(), rect);
     EXPECT_EQ(rect->localPosition(), (Engine::Vector3 { 3.0f, 4.0f, 5.0f }));
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2 { 100.0f, 100.0f }));
     EXPECT_EQ(object->EnsureRectTransform(), rect);
 }
 

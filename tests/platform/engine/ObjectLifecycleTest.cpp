@@ -1,6 +1,7 @@
 // Hook order of components on add, instantiate, activate, deactivate and destroy.
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
@@ -585,12 +586,173 @@ TEST_F(ObjectLifecycleTest, LookupsSkipDestroyedAndByDefaultInactiveObjects)
     EXPECT_EQ(Engine::FindObjectOfType<Plain>(true), nullptr);
 }
 
-TEST_F(ObjectLifecycleTest, AComponentTypeCanAskForARectTransform)
+TEST_F(ObjectLifecycleTest, AComponentTypeThatAsksForARectTransformKeepsTheObjectsTransform)
+{
+    // Whatever was linked to the transform before (pointers, handles, children) stays linked.
+    SceneObject* object = SceneObject::Create("A");
+    SceneObject* child = Child(object, "Child");
+    Engine::Transform* transform = object->GetTransform();
+    Engine::Handle<Engine::Transform> handle(transform);
+    transform->SetLocalScale({ 2.0f, 2.0f, 1.0f });
+    EXPECT_EQ(object->GetRectTransform(), nullptr);
+
+    object->AddComponent<Widget>();
+    ASSERT_NE(object->GetRectTransform(), nullptr);
+    EXPECT_EQ(static_cast<Engine::Transform*>(object->GetRectTransform()), transform);
+    EXPECT_EQ(handle.Get(), transform);
+    EXPECT_EQ(transform->localScale(), (Engine::Vector3 { 2.0f, 2.0f, 1.0f }));
+    EXPECT_EQ(child->GetTransform()->parent(), transform);
+}
+
+TEST_F(ObjectLifecycleTest, EveryLookupSkipsTheComponentsOfADyingObject)
+{
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* doomed = Child(root, "Doomed");
+    auto* plain = doomed->AddComponent<Plain>();
+    Engine::Destroy(doomed);
+
+    struct Case {
+        const char* lookup;
+        Engine::Component* found;
+    };
+    const Case cases[] = {
+        { "GetComponent", doomed->GetComponent<Plain>() },
+        { "GetComponent<Transform>", doomed->GetComponent<Engine::Transform>() },
+        { "GetComponents", doomed->GetComponents<Plain>().empty() ? nullptr : plain },
+        { "GetComponentInChildren", root->GetComponentInChildren<Plain>(true) },
+        { "GetComponentsInChildren", root->GetComponentsInChildren<Plain>(true).empty() ? nullptr : plain },
+        { "GetComponentInParent", doomed->GetComponentInParent<Plain>(true) },
+        { "Component::GetComponent", plain->GetComponent<Plain>() },
+        { "FindObjectOfType", Engine::FindObjectOfType<Plain>(true) },
+        { "FindObjectsOfType", Engine::FindObjectsOfType<Plain>(true).empty() ? nullptr : plain },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.found, nullptr) << c.lookup;
+    EXPECT_TRUE(plain->IsDying());
+    EXPECT_EQ(root->GetComponent<Engine::Transform>(), root->GetTransform()); // the parent lives on
+}
+
+// ---- Destruction and the hierarchy ----------------------------------------------------------
+
+TEST_F(ObjectLifecycleTest, ADestroyHookCannotMoveAChildOutOfTheDyingTree)
+{
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = Child(root, "Child");
+    Record(child);
+    HookRecorder* parentHooks = Record(root);
+    Engine::Handle<SceneObject> childHandle(child);
+    parentHooks->onHook = [childHandle](std::string_view hook) {
+        if (hook == "OnDestroy" && childHandle)
+            childHandle->GetTransform()->SetParent(nullptr);
+    };
+    Take();
+
+    Engine::Destroy(root);
+    Tick();
+    EXPECT_EQ(Take(), (Lines { "Child:OnDisable", "Child:OnDestroy", "Root:OnDisable", "Root:OnDestroy" }));
+    EXPECT_FALSE(childHandle); // it went with its parent
+    EXPECT_EQ(log.Count("SetParent: 'Child' is being destroyed", Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(ObjectLifecycleTest, AChildMovedOutOfADyingParentBeforeTheFlushLivesOn)
+{
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = Child(root, "Child");
+    Record(child, {}, HookRecorder::FrameHooks::Record);
+    Tick();
+    Take();
+
+    Engine::Destroy(root);
+    EXPECT_TRUE(child->IsDying());
+    child->GetTransform()->SetParent(nullptr);
+    EXPECT_FALSE(child->IsDying());
+    Tick();
+    EXPECT_EQ(Take(), (Lines { "Child:OnFrame", "Child:OnLateFrame", "Child:OnGUI", "Child:OnPostRender" }));
+    EXPECT_TRUE(Engine::Handle<SceneObject>(child));
+}
+
+// A routine whose local adds components to its host's object when it is destroyed, so that the
+// object's component list grows (and moves) while its routines are being stopped.
+struct AddsComponentsWhenDestroyed {
+    Engine::Handle<SceneObject> object;
+    ~AddsComponentsWhenDestroyed()
+    {
+        if (SceneObject* at = object.Get()) {
+            for (int i = 0; i < 32; ++i)
+                at->AddComponent<Plain>();
+        }
+    }
+};
+
+Engine::Routine HoldsAdder(Engine::Handle<SceneObject> object)
+{
+    AddsComponentsWhenDestroyed adder { object };
+    for (;;)
+        co_yield nullptr;
+}
+
+TEST_F(ObjectLifecycleTest, StoppingRoutinesSurvivesRoutineLocalsThatAddComponents)
+{
+    enum class Stop { Deactivate, Destroy };
+    for (Stop stop : { Stop::Deactivate, Stop::Destroy }) {
+        SCOPED_TRACE(stop == Stop::Deactivate ? "deactivate" : "destroy");
+        SceneObject* object = SceneObject::Create("A");
+        auto* first = object->AddComponent<Plain>();
+        auto* second = object->AddComponent<Plain>();
+        first->StartRoutine(HoldsAdder(object));
+        second->StartRoutine(HoldsAdder(object));
+        Engine::ObjectId secondId = second->GetObjectId();
+        Engine::Handle<SceneObject> handle(object);
+        if (stop == Stop::Deactivate) {
+            object->SetActive(false);
+            EXPECT_EQ(object->ComponentCount(), 66u);
+        } else {
+            Engine::Destroy(object);
+            Tick();
+        }
+        EXPECT_EQ(Engine::RoutineScheduler::RunningCountFor(secondId), 0u);
+        EXPECT_EQ(Engine::RoutineScheduler::RunningCount(), 0u);
+        Engine::DestroyImmediate(handle.Get());
+    }
+}
+
+TEST_F(ObjectLifecycleTest, RoutinesHostedByAnObjectStopWhenItOrAParentIsDeactivated)
+{
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = Child(root, "Child");
+    Engine::RoutineHandle onRoot = Engine::RoutineScheduler::Start(root->GetObjectId(), Forever());
+    Engine::RoutineHandle onChild = Engine::RoutineScheduler::Start(child->GetObjectId(), Forever());
+    Engine::RoutineHandle onTransform = Engine::RoutineScheduler::Start(child->GetTransform()->GetObjectId(), Forever());
+    ASSERT_TRUE(onRoot.IsRunning());
+
+    root->SetActive(false);
+    EXPECT_FALSE(onRoot.IsRunning());
+    EXPECT_FALSE(onChild.IsRunning());
+    EXPECT_FALSE(onTransform.IsRunning());
+
+    // An inactive or dying object host is refused, as a component host is.
+    EXPECT_TRUE(Engine::RoutineScheduler::Start(child->GetObjectId(), Forever()).IsNull());
+    root->SetActive(true);
+    Engine::Destroy(child);
+    EXPECT_TRUE(Engine::RoutineScheduler::Start(child->GetObjectId(), Forever()).IsNull());
+    EXPECT_EQ(log.Count("the host object is inactive or being destroyed", Engine::LogLevel::Error), 2u);
+}
+
+TEST_F(ObjectLifecycleTest, RoutinesHostedByAnObjectStopWhenItIsDestroyed)
 {
     SceneObject* object = SceneObject::Create("A");
-    EXPECT_EQ(object->GetRectTransform(), nullptr);
-    object->AddComponent<Widget>();
-    EXPECT_NE(object->GetRectTransform(), nullptr);
+    int steps = 0;
+    Engine::RoutineHandle handle = Engine::RoutineScheduler::Start(object->GetObjectId(), [](int* steps) -> Engine::Routine {
+        for (;;) {
+            ++*steps;
+            co_yield nullptr;
+        }
+    }(&steps));
+    Engine::DestroyImmediate(object);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(Engine::RoutineScheduler::RunningCount(), 0u);
+    Tick();
+    EXPECT_EQ(steps, 1);
 }
 
 } // namespace
