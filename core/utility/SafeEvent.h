@@ -155,8 +155,8 @@ public:
             return;
         Store& store = *_store;
         Walk walk(store);
-        for (std::size_t i = 0; i < store.nodes.size(); ++i) {
-            Node& node = store.nodes[i];
+        for (std::size_t i = 0; i < store.invocationList.size(); ++i) {
+            Node& node = store.invocationList[i];
             if (node.status != kLinked)
                 continue;
             if (!node.handler.IsAlive()) {
@@ -170,7 +170,7 @@ public:
                 node.handler(args...);
             } catch (...) {
                 Utils::LogCurrentException("SafeEvent");
-                store.Mark(store.nodes[i], kRemoved); // the call may have moved the array
+                store.Mark(store.invocationList[i], kRemoved); // the call may have moved the array
             }
             if (last)
                 break;
@@ -189,13 +189,13 @@ public:
         // The handlers of this run are marked with its claim: they are off the event (not
         // counted, not called by Invoke, subscribable again) but still due in this run.
         uint32_t claim = store.NewClaim();
-        std::size_t end = store.nodes.size();
+        std::size_t end = store.invocationList.size();
         for (std::size_t i = 0; i < end; ++i) {
-            if (store.nodes[i].status == kLinked)
-                store.nodes[i].status = claim;
+            if (store.invocationList[i].status == kLinked)
+                store.invocationList[i].status = claim;
         }
         for (std::size_t i = 0; i < end; ++i) {
-            Node& node = store.nodes[i];
+            Node& node = store.invocationList[i];
             if (node.status != claim || !node.handler.IsAlive())
                 continue;
             try {
@@ -205,8 +205,8 @@ public:
             }
         }
         for (std::size_t i = 0; i < end; ++i) {
-            if (store.nodes[i].status == claim)
-                store.Mark(store.nodes[i], kRemoved);
+            if (store.invocationList[i].status == claim)
+                store.Mark(store.invocationList[i], kRemoved);
         }
     }
 
@@ -217,7 +217,7 @@ public:
     {
         if (!_store)
             return;
-        for (Node& node : _store->nodes)
+        for (Node& node : _store->invocationList)
             _store->Mark(node, kRemoved);
         _store->SweepUnlessWalked();
     }
@@ -259,13 +259,13 @@ private:
     class Store final : public Detail::HandlerStore {
     public:
         // Nodes are erased only while no call walks them, so indexes stay valid during a call.
-        std::vector<Node> nodes;
+        std::vector<Node> invocationList; // the handlers in subscription order
         int walkers { 0 };
 
         uint32_t Add(const Handler& handler)
         {
             uint32_t id = NewNodeId();
-            nodes.push_back(Node { handler, id, kLinked });
+            invocationList.push_back(Node { handler, id, kLinked });
             return id;
         }
         uint32_t NewClaim()
@@ -282,8 +282,8 @@ private:
         // True when no linked node follows the index.
         bool IsLastLinked(std::size_t index) const
         {
-            for (std::size_t i = nodes.size(); i-- > index + 1;) {
-                if (nodes[i].status == kLinked)
+            for (std::size_t i = invocationList.size(); i-- > index + 1;) {
+                if (invocationList[i].status == kLinked)
                     return false;
             }
             return true;
@@ -295,13 +295,13 @@ private:
         {
             if (walkers > 0 || (!_dirty && dead == Dead::OnlyMarked))
                 return;
-            std::erase_if(nodes, [](const Node& node) { return node.status != kLinked || !node.handler.IsAlive(); });
+            std::erase_if(invocationList, [](const Node& node) { return node.status != kLinked || !node.handler.IsAlive(); });
             _dirty = false;
         }
 
         bool IsConnected(uint64_t id) const override
         {
-            for (const Node& node : nodes) {
+            for (const Node& node : invocationList) {
                 if (node.id == id)
                     return node.status == kLinked && node.handler.IsAlive();
             }
@@ -309,7 +309,7 @@ private:
         }
         void Disconnect(uint64_t id) override
         {
-            for (Node& node : nodes) {
+            for (Node& node : invocationList) {
                 if (node.id == id && node.status != kRemoved) {
                     Mark(node, kRemoved);
                     break;
@@ -333,7 +333,7 @@ private:
         }
         bool HasNode(uint32_t id) const
         {
-            return std::any_of(nodes.begin(), nodes.end(), [id](const Node& node) { return node.id == id; });
+            return std::any_of(invocationList.begin(), invocationList.end(), [id](const Node& node) { return node.id == id; });
         }
 
         uint32_t _lastNodeId { 0 };
@@ -374,7 +374,7 @@ private:
         if (!_store)
             _store = new Store;
         _store->SweepUnlessWalked(Store::Dead::Too); // the scan below is as long anyway
-        for (const Node& node : _store->nodes) {
+        for (const Node& node : _store->invocationList) {
             if (node.status == kLinked && node.handler == handler && node.handler.IsAlive())
                 return node.id;
         }
@@ -387,7 +387,7 @@ private:
         if (!_store || handler.IsNull())
             return;
         bool linkedFound = false;
-        for (Node& node : _store->nodes) {
+        for (Node& node : _store->invocationList) {
             if (node.status == kRemoved || !(node.handler == handler))
                 continue;
             if (node.status != kLinked) {
@@ -410,7 +410,7 @@ private:
     {
         if (!_store)
             return;
-        for (const Node& node : _store->nodes) {
+        for (const Node& node : _store->invocationList) {
             if (node.status == kLinked && node.handler.IsAlive())
                 visit(node.handler);
         }
