@@ -229,8 +229,7 @@ bool AnalyticsManager::validateParam(std::string_view param)
     if (param.find_first_of(" :.") == std::string_view::npos)
         return true;
     QEVDebugExtensions::Error(QEVDebug::Analytics,
-        "Invalid parameter name: Param names may only contain alphanumeric characters and underscores '_', and "
-        "must start with an alphabetic character.\nName: "
+        "Invalid parameter name: Param names may only contain alphanumeric characters and underscores '_', and must start with an alphabetic character.\nName: "
             + std::string(param));
     return false;
 }

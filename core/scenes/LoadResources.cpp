@@ -16,8 +16,7 @@ using Utility::QEVDebugExtensions;
 LoadResources::LoadResources()
 {
     loading_message = Languages::GetLanguage() == Languages::Russian
-        ? " \u041F\u043E\u0436\u0430\u043B\u0443\u0439\u0441\u0442\u0430, \u043F\u043E\u0434\u043E\u0436\u0434\u0438\u0442\u0435, "
-          "\u0441\u043A\u0430\u0447\u0438\u0432\u0430\u0435\u0442\u0441\u044F \u043E\u0431\u043D\u043E\u0432\u043B\u0435\u043D\u0438\u0435."
+        ? " Пожалуйста, подождите, скачивается обновление."
         : " Please wait, the update is downloading.";
     QEVDebugExtensions::Log(QEVDebug::SceneLoader,
         "Load resources for scene count: " + std::to_string(SceneLoaderBase::Loadables().size()));

@@ -28,8 +28,8 @@ using Utility::QEVDebugExtensions;
 namespace {
 
 struct State {
-    std::list<std::shared_ptr<ILoadable>> loadables;
-    std::vector<std::shared_ptr<ISceneOffer>> offers;
+    std::list<std::shared_ptr<ILoadable>> loaddable_list;
+    std::vector<std::shared_ptr<ISceneOffer>> offers_list;
     bool offersCreated { false };
     SafeEvent<void()> screenObscured;
     std::vector<SceneLoaderBase::ProgressHandler> progressHandlers;
@@ -225,7 +225,7 @@ void SceneLoaderBase::CompleteTransition(const TransitionHandler* transition)
 void SceneLoaderBase::AddLoadable(std::shared_ptr<ILoadable> loadable)
 {
     if (loadable && !loadable->isDone())
-        TheState().loadables.push_back(std::move(loadable));
+        TheState().loaddable_list.push_back(std::move(loadable));
 }
 
 void SceneLoaderBase::RemoveLoadable(const ILoadable* loadable)
@@ -238,7 +238,7 @@ void SceneLoaderBase::RemoveLoadable(std::string_view identifier)
 {
     if (identifier.empty())
         return;
-    auto& queue = TheState().loadables;
+    auto& queue = TheState().loaddable_list;
     for (auto it = queue.begin(); it != queue.end();) {
         if (*it && (*it)->identifier() == identifier) {
             std::shared_ptr<ILoadable> removed = *it;
@@ -256,7 +256,7 @@ void SceneLoaderBase::RemoveLoadable(std::string_view identifier)
 
 bool SceneLoaderBase::IsResourcesAreWaiting()
 {
-    auto& queue = TheState().loadables;
+    auto& queue = TheState().loaddable_list;
     for (const auto& loadable : queue) {
         if (loadable && !loadable->isDone())
             return true;
@@ -274,7 +274,7 @@ std::shared_ptr<Engine::IRoutine> SceneLoaderBase::LoadResourcesAction()
     return std::make_shared<LoadResources>();
 }
 
-std::list<std::shared_ptr<ILoadable>>& SceneLoaderBase::Loadables() { return TheState().loadables; }
+std::list<std::shared_ptr<ILoadable>>& SceneLoaderBase::Loadables() { return TheState().loaddable_list; }
 
 // ---- Offers --------------------------------------------------------------------------------------
 
@@ -282,15 +282,15 @@ std::vector<std::shared_ptr<ISceneOffer>>& SceneLoaderBase::Offers()
 {
     if (!TheState().offersCreated)
         InitializeSceneOffers();
-    return TheState().offers;
+    return TheState().offers_list;
 }
 
 void SceneLoaderBase::InitializeSceneOffers()
 {
     State& state = TheState();
     state.offersCreated = true;
-    state.offers.clear();
-    state.offers.reserve(4);
+    state.offers_list.clear();
+    state.offers_list.reserve(4);
     for (const auto& entry : InitializeSceneOfferAttribute::Entries()) {
         try {
             std::shared_ptr<ISceneOffer> offer = entry.create ? entry.create() : nullptr;
@@ -299,13 +299,13 @@ void SceneLoaderBase::InitializeSceneOffers()
                 continue;
             }
             if (!offer->IsEmpty())
-                state.offers.push_back(std::move(offer));
+                state.offers_list.push_back(std::move(offer));
         } catch (...) {
             LogChannelException("create offer");
         }
     }
     SortByPriority();
-    Info("Initialize Scene Offers count: " + std::to_string(state.offers.size()));
+    Info("Initialize Scene Offers count: " + std::to_string(state.offers_list.size()));
 }
 
 void SceneLoaderBase::AddOffer(std::shared_ptr<ISceneOffer> offer)
@@ -325,17 +325,17 @@ void SceneLoaderBase::RemoveOffer(const ISceneOffer* offer)
     State& state = TheState();
     if (!offer || !state.offersCreated)
         return;
-    auto found = std::find_if(state.offers.begin(), state.offers.end(), [&](const auto& o) { return o.get() == offer; });
-    if (found == state.offers.end())
+    auto found = std::find_if(state.offers_list.begin(), state.offers_list.end(), [&](const auto& o) { return o.get() == offer; });
+    if (found == state.offers_list.end())
         return;
     std::shared_ptr<ISceneOffer> removed = *found;
     Info("Remove Scene Offer: " + OfferName(removed.get()));
-    state.offers.erase(found);
+    state.offers_list.erase(found);
 }
 
 void SceneLoaderBase::SortByPriority()
 {
-    auto& offers = TheState().offers;
+    auto& offers = TheState().offers_list;
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a->priority() < b->priority(); });
 }
 
@@ -427,8 +427,8 @@ void SceneLoaderBase::StaticAwake()
 void SceneLoaderBase::ResetState()
 {
     State& state = TheState();
-    state.loadables.clear();
-    state.offers.clear();
+    state.loaddable_list.clear();
+    state.offers_list.clear();
     state.offersCreated = false;
     state.screenObscured.Clear();
     state.progressHandlers.clear();

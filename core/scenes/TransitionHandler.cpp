@@ -123,8 +123,7 @@ void TransitionHandler::ContinueLoad()
     if (_finished)
         return;
     if (!loadAction.IsNull()) {
-        Info("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load "
-             "already started.");
+        Info("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load already started.");
         return;
     }
     Info("Start coroutine of Load scene resources");

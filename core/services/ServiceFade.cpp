@@ -27,7 +27,7 @@ struct ReceiverEntry {
     bool IsAlive() const { return receiver && (!engineBound || Engine::ObjectRegistry::IsAlive(id)); }
 };
 
-std::vector<ReceiverEntry>& ReceiverList()
+std::vector<ReceiverEntry>& fade_receivers()
 {
     static std::vector<ReceiverEntry> list;
     static bool hooked = false;
@@ -40,7 +40,7 @@ std::vector<ReceiverEntry>& ReceiverList()
 
 void DropDeadReceivers()
 {
-    auto& list = ReceiverList();
+    auto& list = fade_receivers();
     list.erase(std::remove_if(list.begin(), list.end(), [](const ReceiverEntry& e) { return !e.IsAlive(); }), list.end());
 }
 
@@ -118,7 +118,7 @@ void ServiceFade::FinishJob()
     if (!job)
         return;
     Utility::QEVDebugExtensions::Warning(Utility::QEVDebug::SceneLoader,
-        "ServieFade \u25BA The current dimming operation is interrupted to start a new one.");
+        "ServieFade ► The current dimming operation is interrupted to start a new one.");
     CoroutineHandler::Stop(job->job);
     CoroutineHandler::Stop(std::static_pointer_cast<Engine::IRoutine>(job));
     Action callback = std::move(job->callback);
@@ -158,7 +158,7 @@ void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver)
     if (!receiver)
         return;
     DropDeadReceivers();
-    auto& list = ReceiverList();
+    auto& list = fade_receivers();
     for (const ReceiverEntry& entry : list) {
         if (entry.receiver == receiver)
             return;
@@ -173,7 +173,7 @@ void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver)
 
 void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver)
 {
-    auto& list = ReceiverList();
+    auto& list = fade_receivers();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const ReceiverEntry& e) { return e.receiver == receiver; }),
         list.end());
 }
@@ -181,7 +181,7 @@ void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver)
 std::vector<IFadeCallbackReceiver*> ServiceFade::Receivers()
 {
     std::vector<IFadeCallbackReceiver*> live;
-    for (const ReceiverEntry& entry : ReceiverList()) {
+    for (const ReceiverEntry& entry : fade_receivers()) {
         if (entry.IsAlive())
             live.push_back(entry.receiver);
     }
@@ -191,12 +191,12 @@ std::vector<IFadeCallbackReceiver*> ServiceFade::Receivers()
 void ServiceFade::CallReceivers(bool dark)
 {
     // Over a copy: a receiver may add or remove receivers while it is told.
-    std::vector<ReceiverEntry> entries = ReceiverList();
+    std::vector<ReceiverEntry> entries = fade_receivers();
     for (const ReceiverEntry& entry : entries) {
         if (!entry.IsAlive())
             continue;
         // Removed by an earlier receiver of this call: not told any more.
-        const auto& list = ReceiverList();
+        const auto& list = fade_receivers();
         if (std::none_of(list.begin(), list.end(), [&](const ReceiverEntry& e) { return e.receiver == entry.receiver; }))
             continue;
         try {
@@ -223,7 +223,7 @@ void ServiceFade::RunCallback(Action& callback)
 
 void ServiceFade::ResetStatics()
 {
-    ReceiverList().clear();
+    fade_receivers().clear();
     fadeJob = nullptr;
 }
 

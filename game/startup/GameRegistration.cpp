@@ -6,6 +6,7 @@
 #include "game/scenes/InitScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/ShellRegistration.h"
 
 namespace Game {
 
@@ -18,6 +19,7 @@ void RegisterScenes()
 
 void RegisterGame()
 {
+    QEV::RegisterShell();
     // Development builds show the scene switches in the log, whatever the settings record says.
     if (Engine::Application::IsDebugBuild())
         QEV::Utility::QEVDebugExtensions::SetEnabled(QEV::Utility::QEVDebug::SceneLoader, true);

@@ -1,6 +1,6 @@
 #pragma once
-// The game's own registrations: its scenes in build order ("InitScene" first) and its start-up
-// hooks.
+// The game's own registrations: its scenes in build order ("InitScene" first), and the
+// subsystems above the core (RegisterGame, after QEV::RegisterCore).
 namespace Game {
 
 void RegisterScenes();

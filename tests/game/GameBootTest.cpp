@@ -1,9 +1,11 @@
 // The executable's start-up and its quit path.
+#include "core/scenes/SceneLoaderBase.h"
 #include "game/GameApp.h"
 #include "game/InputScript.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Library.h"
 #include "tests/game/GameRunFixture.h"
@@ -28,6 +30,38 @@ TEST_F(GameRunTest, BootLoadsInitSceneBetweenTheTwoWavesAndLogsTheStartUp)
     EXPECT_TRUE(log.Contains("QEV Game ► Start-up done in scene InitScene"));
     // The tweening defaults ran in the after-scene wave.
     EXPECT_EQ(Tween::Library::Settings().tweensCapacity, 200);
+}
+
+TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGamesOffers)
+{
+    Game::Options options = OptionsForTest();
+    options.seconds = 3.0;
+    Game::GameApp::ConfigureEngine(options);
+    Game::GameApp::Boot();
+    Game::GameApp::RunFrames(options, nullptr);
+
+    ASSERT_NE(Engine::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+    EXPECT_FALSE(QEV::SceneManagement::SceneLoaderBase::IsLoadingLevel());
+    // The switch, the offers asked (the keep-awake offer) and its completion, in this order.
+    const std::vector<std::string> expected {
+        "QEV SceneLoader ► Apply TransitionHandlerMain: MainMenu",
+        "QEV SceneLoader ► Prepare default transition",
+        "QEV SceneLoader ► Call Screen Obscured event",
+        "QEV SceneLoader ► Initialize Scene Offers count: 1",
+        "QEV SceneLoader ► Check Scene Offers found: 1",
+        "QEV SceneLoader ► All Offers are checked and skipped",
+        "QEV SceneLoader ► Load target scene: MainMenu",
+        "QEV SceneLoader ► Complete TransitionHandlerMain: MainMenu",
+    };
+    size_t next = 0;
+    for (const Engine::LogLine& line : log.Lines()) {
+        if (next < expected.size() && line.text.find(expected[next]) != std::string::npos)
+            ++next;
+    }
+    EXPECT_EQ(next, expected.size()) << "missing or out of order: " << (next < expected.size() ? expected[next] : "");
+    EXPECT_EQ(QEV::SceneManagement::SceneLoaderBase::GetPreviousSceneName(), "InitScene");
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep) << "the menu keeps the screen awake";
 }
 
 TEST_F(GameRunTest, StoppingAfterSecondsGoesThroughTheQuitPathAndSavesPreferences)

@@ -87,11 +87,18 @@ TEST_F(AnalyticsManagerTest, OnlyMobilePlatformsReachTheBackEndsAndTheEditorChec
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
     AnalyticsManager::Log("event", std::string_view("x"));
     EXPECT_EQ(sent().size(), 1u);
-    // The key check of the editor, as it reads.
-    EXPECT_TRUE(AnalyticsManager::validateParam("a_b"));
-    EXPECT_FALSE(AnalyticsManager::validateParam("a.b"));
-    EXPECT_TRUE(log.Contains("Invalid parameter name: Param names may only contain alphanumeric characters and "
-                             "underscores '_', and must start with an alphabetic character.\nName: a.b"));
+    // The key check of the editor: a blank, a colon or a full stop, and only these, are refused.
+    const std::string invalidName = "QEV Analytics \u25BA Invalid parameter name: Param names may only contain alphanumeric characters and underscores '_', and must start with an alphabetic character.\nName: ";
+    for (const char* name : { "my key", "a.b", "k:v" }) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(AnalyticsManager::validateParam(name));
+        EXPECT_TRUE(log.Contains(invalidName + name));
+    }
+    for (const char* name : { "a_b", "a-b", "1st" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(AnalyticsManager::validateParam(name));
+        EXPECT_FALSE(log.Contains(invalidName + name));
+    }
 }
 
 TEST_F(AnalyticsManagerTest, ABackEndThatThrowsIsReportedAndTheLaterOnesMissTheEvent)

@@ -1,6 +1,7 @@
 // A whole scene switch frame by frame, and the ways a switch can be held, redirected, refused or
 // stopped.
 #include "core/ads/AdsInterop.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/engine/Time.h"
 #include "tests/core/scenes/SceneSwitchFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -218,6 +219,58 @@ TEST_F(SceneSwitchTest, QueuedLoadablesLoadOneByOneBehindTheFadeWithProgress)
         last = p;
     }
     EXPECT_GT(rising, 4u);
+}
+
+// A loadable of known size: the switch shows its byte progress with the download message.
+class SizedLoadable final : public LoadableObject {
+public:
+    explicit SizedLoadable(std::string id)
+        : LoadableObject(std::move(id))
+    {
+        content_length = 2048;
+    }
+    float progress() const override { return _progress; }
+    std::vector<std::string> messages;
+
+protected:
+    Engine::Routine GetInstruction() override
+    {
+        for (int i = 1; i <= 4; ++i) {
+            _progress = float(i) / 4.0f;
+            co_yield nullptr;
+            ServiceMessage* shown = ServiceMessage::Instance();
+            if (shown && shown->message && shown->message->GetSceneObject()->ActiveInHierarchy())
+                messages.push_back(shown->message->text());
+        }
+    }
+
+private:
+    float _progress { 0.0f };
+};
+
+TEST_F(SceneSwitchTest, TheDownloadMessageShowsTheBytesInTheCurrentLanguage)
+{
+    struct Case {
+        Languages::Language language;
+        const char* message;
+    };
+    const Case cases[] {
+        { Languages::English, " Please wait, the update is downloading." },
+        { Languages::Russian, " Пожалуйста, подождите, скачивается обновление." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LocalizationManager::SetLanguage(c.language);
+        auto sized = std::make_shared<SizedLoadable>("sized");
+        sized->LoadForNextScene();
+        SceneLoaderBase::SwitchToScene(ActiveScene() == "B" ? "A" : "B");
+        ASSERT_TRUE(RunUntilIdle());
+        ASSERT_FALSE(sized->messages.empty());
+        EXPECT_EQ(sized->messages.front(), std::string("0.5/2 Kb") + c.message);
+        EXPECT_EQ(sized->messages.back(), std::string("2/2 Kb") + c.message);
+        EXPECT_FALSE(ServiceMessage::Instance()->message->GetSceneObject()->ActiveInHierarchy())
+            << "the message is hidden once the loadables are done";
+    }
 }
 
 TEST_F(SceneSwitchTest, ALoadableThatFailsIsTriedOnceAndTheSwitchGoesOn)
