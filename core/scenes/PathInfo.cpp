@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace QEV {
 
@@ -160,6 +161,12 @@ std::string PathInfo::GetPlatformFolderName(Engine::RuntimePlatform platform)
 std::string PathInfo::GetPlatformFolderName() { return GetPlatformFolderName(Engine::Application::Platform()); }
 
 std::string PathInfo::StreamingFolder() { return Engine::Resources::Root(); }
+
+size_t PathInfo::GetHashCode() const
+{
+    const size_t first = std::hash<std::string> {}(prefix);
+    return first ^ (std::hash<std::string> {}(postfix) + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
+}
 
 std::string PathInfo::ToString() const
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,7 +80,13 @@ public:
     // this one. The headless platform keeps no download cache, so there is nothing to drop.
     static void ClearOtherCachedVersions(std::string_view bundle_path, const std::array<uint8_t, 16>& version_hash);
 
+    // Equal when prefix and postfix are both equal; the pointer form is null-safe (two nulls are
+    // equal, a null and a record are not).
     bool operator==(const PathInfo&) const = default;
+    bool Equals(const PathInfo& other) const { return *this == other; }
+    static bool Equals(const PathInfo* a, const PathInfo* b) { return a == b || (a && b && *a == *b); }
+    // Combines the hashes of the two texts: equal records hash equal.
+    size_t GetHashCode() const;
 
     std::string prefix;
     std::string postfix;

@@ -140,5 +140,25 @@ TEST_F(ServiceFadeTest, PathsJoinRootPlatformVersionAndLanguage)
     EXPECT_EQ(PathInfo::GetPlatformFolderName(Engine::RuntimePlatform::IOS), "iOSBundles");
 }
 
+TEST(PathInfoEquality, RecordsAreEqualWhenPrefixAndPostfixAreAndTheNullFormIsSafe)
+{
+    const PathInfo a("main", ".locale");
+    const PathInfo same("main", ".locale");
+    const PathInfo otherPrefix("", ".locale");
+    const PathInfo otherPostfix("main", ".bundle");
+    EXPECT_TRUE(a.Equals(same));
+    EXPECT_TRUE(a == same);
+    EXPECT_EQ(a.GetHashCode(), same.GetHashCode());
+    EXPECT_TRUE(a != otherPrefix);
+    EXPECT_TRUE(a != otherPostfix);
+    EXPECT_FALSE(a.Equals(otherPostfix));
+    // Swapped texts are a different record and should hash apart.
+    EXPECT_NE(PathInfo("x", "y").GetHashCode(), PathInfo("y", "x").GetHashCode());
+    EXPECT_TRUE(PathInfo::Equals(nullptr, nullptr));
+    EXPECT_FALSE(PathInfo::Equals(&a, nullptr));
+    EXPECT_FALSE(PathInfo::Equals(nullptr, &a));
+    EXPECT_TRUE(PathInfo::Equals(&a, &same));
+}
+
 } // namespace
 } // namespace SceneTest
