@@ -33,6 +33,10 @@ struct State {
     bool offersCreated { false };
     SafeEvent<void()> screenObscured;
     std::vector<SceneLoaderBase::ProgressHandler> progressHandlers;
+    // The handlers of the running progress call, reused from call to call so that a loading
+    // frame allocates nothing; a call made from inside a handler takes a copy of its own.
+    std::vector<SceneLoaderBase::ProgressHandler> progressCalls;
+    int progressDepth { 0 };
     std::string suspended_scene;
     std::string previous_scene { SceneLoaderBase::none_scene };
     SceneLoaderBase::TransitionPtr transition_handler;
@@ -196,11 +200,14 @@ void SceneLoaderBase::RemoveLoadProgressHandler(const ProgressHandler& handler)
 
 void SceneLoaderBase::ChangeLoadProgress(float progress)
 {
-    auto& handlers = TheState().progressHandlers;
-    if (handlers.empty())
+    State& state = TheState();
+    if (state.progressHandlers.empty())
         return;
     // Over a copy, so that handlers may unsubscribe; a throwing handler stops the later ones.
-    std::vector<ProgressHandler> calls = handlers;
+    std::vector<ProgressHandler> nested;
+    std::vector<ProgressHandler>& calls = state.progressDepth == 0 ? state.progressCalls : nested;
+    calls.assign(state.progressHandlers.begin(), state.progressHandlers.end());
+    ++state.progressDepth;
     try {
         for (const ProgressHandler& handler : calls) {
             if (handler.IsAlive())
@@ -209,6 +216,8 @@ void SceneLoaderBase::ChangeLoadProgress(float progress)
     } catch (...) {
         LogChannelException("OnLoadProgressChange");
     }
+    --state.progressDepth;
+    calls.clear();
 }
 
 void SceneLoaderBase::CompleteTransition(const TransitionHandler* transition)
@@ -432,6 +441,8 @@ void SceneLoaderBase::ResetState()
     state.offersCreated = false;
     state.screenObscured.Clear();
     state.progressHandlers.clear();
+    state.progressCalls.clear();
+    state.progressDepth = 0;
     state.suspended_scene.clear();
     state.previous_scene = none_scene;
     state.transition_handler = nullptr;

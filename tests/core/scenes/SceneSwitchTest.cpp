@@ -437,7 +437,33 @@ TEST_F(SceneSwitchTest, AFrameInTheMiddleOfAFadeAllocatesNothing)
     TestSupport::AllocationCounter::Start();
     Tick();
     size_t allocations = TestSupport::AllocationCounter::Stop();
+    EXPECT_EQ(allocations, 0u) << "darkening";
+    // The brightening at the end, once the new scene is in.
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "B" && FadeAlpha() < 0.9f && FadeAlpha() > 0.1f; }));
+    TestSupport::AllocationCounter::Start();
+    Tick();
+    allocations = TestSupport::AllocationCounter::Stop();
+    EXPECT_EQ(allocations, 0u) << "brightening";
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(ActiveScene(), "B");
+}
+
+TEST_F(SceneSwitchTest, AFrameThatLoadsAQueuedLoadableWithProgressAllocatesNothing)
+{
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "allocation counting is not available in this build";
+    auto slow = std::make_shared<FrameLoadable>("slow", 60);
+    slow->LoadForNextScene();
+    float shown = 0.0f;
+    SceneLoaderBase::AddLoadProgressHandler(SceneLoaderBase::ProgressHandler([&](float p) { shown = p; }));
+    SceneLoaderBase::SwitchToScene("B", 0.2f);
+    ASSERT_TRUE(RunUntil([] { return IndexOf("load slow") < Events().size(); }));
+    RunFor(0.1f);
+    TestSupport::AllocationCounter::Start();
+    Tick();
+    size_t allocations = TestSupport::AllocationCounter::Stop();
     EXPECT_EQ(allocations, 0u);
+    EXPECT_GT(shown, 0.01f) << "the progress handlers were told";
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(ActiveScene(), "B");
 }
