@@ -7,6 +7,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "shell/ShellRegistration.h"
+#include "shell/scenes/Scenes.h"
 #include "shell/scenes/SleeplessSceneOffer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -46,6 +47,20 @@ TEST_F(SleeplessSceneOfferTest, ListsThePlayScenesAndKeepsTheBasesPriority)
     EXPECT_EQ(offer.OfferScene(), std::nullopt);
     EXPECT_FALSE(offer.IsEmpty());
     EXPECT_TRUE(offer.IsValid());
+}
+
+TEST_F(SleeplessSceneOfferTest, EveryGameSceneAsATargetGetsItsTimeout)
+{
+    const SceneNames awake { "None", "MainMenu", "BusEditor", "CleanBus", "RateMeScene", "Runner" };
+    SleeplessSceneOffer offer;
+    for (size_t i = 0; i < EnumNames::Count<Scenes>(); ++i) {
+        const std::string scene(EnumNames::Name(EnumNames::ValueAt<Scenes>(i)));
+        SCOPED_TRACE(scene);
+        Engine::Screen::SetSleepTimeout(Engine::Screen::SystemSetting);
+        offer.TryShow("InitScene", scene);
+        EXPECT_EQ(Engine::Screen::SleepTimeout(), awake.contains(scene) ? Engine::Screen::NeverSleep : 60);
+    }
+    EXPECT_EQ(EnumNames::Count<Scenes>(), 16u);
 }
 
 TEST_F(SleeplessSceneOfferTest, EachSwitchSetsTheSleepTimeoutOfTheTargetScene)
