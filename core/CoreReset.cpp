@@ -2,6 +2,9 @@
 
 #include "core/ads/AdsInterop.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationResources.h"
+#include "core/localization/LocalizationStorage.h"
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/InitializeSceneOfferAttribute.h"
 #include "core/scenes/SceneLoaderBase.h"
@@ -38,6 +41,9 @@ void ResetCoreState()
     ServiceFade::ResetStatics();
     AnalyticsManager::Reset();
     ADS::Core::AdsInterop::Reset();
+    LocalizationManager::Reset();
+    Localization::LocalizationStorage::OnLanguageLoaded.Clear();
+    Localization::LocalizationResources::SetClipFolderLoader(nullptr);
 }
 
 } // namespace QEV

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config git googletest libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev libcurl4-openssl-dev
+          libbenchmark-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
           openssl  # the tool: HTTPS tests make their certificates and TLS server with it
           libsigc++-3.0-dev libtweeny-dev)  # the last two: peers that only the benchmarks link
 missing=()

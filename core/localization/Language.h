@@ -1,8 +1,15 @@
 #pragma once
 // The languages the system knows. The numbers are fixed (they are stored in preferences and
 // settings records); the value names are also the names of sound folders, text-file language
-// parts, CSV columns and flag sprites (EnumNames gives them).
+// parts, CSV columns and flag sprites (EnumNames gives them). Languages is the static language
+// API over the settings record's language lists. Main thread only.
 #include "core/utility/EnumNames.h"
+#include "core/utility/SafeEvent.h"
+#include "platform/engine/SystemLanguage.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 class Languages {
 public:
@@ -53,8 +60,49 @@ public:
         Taiwanese = 53,
     };
 
-    // The current language (LocalizationManager::GetLanguage).
+    using LangChangeEvent = QEV::SafeEvent<void(Language)>;
+
+    // The stored choice: the chosen language's number; 0 or absent means no choice.
+    static constexpr const char* settings_lang_pref = "CurrentLanguage";
+
+    // ---- Availability (the settings record) ---------------------------------------------------
+    static const std::vector<Language>& available_languages();
+    static bool IsAvailable(Language lang);
+    // Index in localized_local_storage; -1 for None or when absent.
+    static int IndexOfLocalStorage(Language lang);
+    static bool IsLocalStorage(Language lang);
+
+    // ---- The current language -----------------------------------------------------------------
+    // Stores the choice and asks for a save of the preferences on the next frame.
+    static void SaveSetting(Language lang);
+    static void SetLanguage(Language lang);
+    // The first available language whose value name equals lname exactly; nothing when none.
+    static void SetLanguageByName(std::string_view lname);
+    // LocalizationManager::GetLanguage.
     static Language GetLanguage();
+    static std::string GetLanguageName();
+    // English when the list is empty or holds it; else its first entry.
+    static Language GetMainLanguage();
+    // The available language after the current one, wrapping; the current one when not listed.
+    static Language GetNextLanguage();
+
+    // ---- Detection ----------------------------------------------------------------------------
+    // GetOSLanguage, logged.
+    static Language GetSystemLanguage();
+    // The device language: the engine's system language, read through the Android system locale
+    // when the engine does not know it on Android.
+    static Language GetOSLanguage();
+    // The stored choice when it is available, else the device language (with checkAvailable:
+    // substituted, else the main language).
+    static Language DetectLanguage(bool checkAvailable);
+    // Belarusian, Latvian, Lithuanian and Ukrainian give Russian.
+    static Language GetOverrideLanguage(Language target);
+    // Catalan gives Spanish, both Chinese scripts give Chinese.
+    static Engine::SystemLanguage FinlterNotSupported(Engine::SystemLanguage target);
+    static bool IsMuslim();
+
+    // Raised when a language is ready (LocalizationManager::OnLanguageLoaded, the same event).
+    static LangChangeEvent& OnLangChange();
 };
 
 template <>
