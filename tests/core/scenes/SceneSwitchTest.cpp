@@ -2,6 +2,7 @@
 // stopped.
 #include "core/ads/AdsInterop.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationResources.h"
 #include "platform/engine/Time.h"
 #include "tests/core/scenes/SceneSwitchFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -260,7 +261,7 @@ TEST_F(SceneSwitchTest, TheDownloadMessageShowsTheBytesInTheCurrentLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        LocalizationManager::SetLanguage(c.language);
+        LocalizationManager::Initialize(std::make_shared<Localization::LocalizationResources>(), c.language);
         auto sized = std::make_shared<SizedLoadable>("sized");
         sized->LoadForNextScene();
         SceneLoaderBase::SwitchToScene(ActiveScene() == "B" ? "A" : "B");
