@@ -186,8 +186,11 @@ PlayingSound AudioHandler::InternalStart(Engine::AudioSource* source)
         return PlayingSound::Empty;
     }
     if (!AudioControllerBase::IsValidPlay()) {
+        // On the persistent host: a request refused during a switch would otherwise lose its stop
+        // action with the scene being unloaded. A stop action bound to a destroyed component is
+        // skipped.
         if (stop_action)
-            DelayedCallHandler::Invoke(nullptr, stop_action, 1.0f, false, false);
+            DelayedCallHandler::Invoke(nullptr, stop_action, 1.0f, false, true);
         return PlayingSound::Empty;
     }
     AudioStreamContainer* group = AudioControllerBase::GetGroup(stream_group_id);

@@ -102,7 +102,8 @@ Engine::Routine AudioStreamContainer::FadeVolumeRoutine(AudioStreamContainer* gr
             co_return;
         }
         const float distance = target - group->volume;
-        group->volume = std::fabs(distance) <= step ? target : group->volume + (distance > 0.0f ? step : -step);
+        // A little slack, so that five steps of 0.2 reach the target despite float rounding.
+        group->volume = std::fabs(distance) <= step * 1.0001f ? target : group->volume + (distance > 0.0f ? step : -step);
         group->ApplyVolumeToStreams();
         group->RaiseVolumeChanged();
         co_yield Engine::WaitForRealSeconds { kFadeStepSeconds };
