@@ -1,5 +1,7 @@
 #include "game/startup/GameRegistration.h"
 
+#include "media/MediaRegistration.h"
+
 #include "core/logging/QEVDebugExtensions.h"
 #include "game/resources/ServiceTemplates.h"
 #include "game/scenes/GameScenes.h"
@@ -18,6 +20,7 @@ void RegisterScenes()
 
 void RegisterGame()
 {
+    QEV::RegisterMedia();
     // Development builds show the scene switches in the log, whatever the settings record says.
     if (Engine::Application::IsDebugBuild())
         QEV::Utility::QEVDebugExtensions::SetEnabled(QEV::Utility::QEVDebug::SceneLoader, true);
