@@ -4,6 +4,7 @@
 #include "game/resources/ServiceTemplates.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InitScene.h"
+#include "media/MediaRegistration.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "shell/ShellRegistration.h"
@@ -19,6 +20,7 @@ void RegisterScenes()
 
 void RegisterGame()
 {
+    QEV::RegisterMedia();
     QEV::RegisterShell();
     // Development builds show the scene switches in the log, whatever the settings record says.
     if (Engine::Application::IsDebugBuild())

@@ -1,0 +1,23 @@
+#include "media/MediaReset.h"
+
+#include "media/audio/AudioControllerBase.h"
+#include "media/audio/SoundLibrary.h"
+#include "platform/engine/Engine.h"
+
+#include <mutex>
+
+namespace QEV {
+
+void RegisterMediaResetHandler()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { Engine::RegisterResetHandler(&ResetMediaState); });
+}
+
+void ResetMediaState()
+{
+    Audio::AudioControllerBase::Reset();
+    Audio::SoundLibrary::Reset();
+}
+
+} // namespace QEV
