@@ -3,7 +3,6 @@
 #include "core/ads/AdsInterop.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/localization/LocalizationResources.h"
 #include "core/localization/LocalizationStorage.h"
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/InitializeSceneOfferAttribute.h"
@@ -43,7 +42,6 @@ void ResetCoreState()
     ADS::Core::AdsInterop::Reset();
     LocalizationManager::Reset();
     Localization::LocalizationStorage::OnLanguageLoaded.Clear();
-    Localization::LocalizationResources::SetClipFolderLoader(nullptr);
 }
 
 } // namespace QEV

@@ -1,7 +1,7 @@
 #include "media/MediaReset.h"
 
 #include "media/audio/AudioControllerBase.h"
-#include "media/audio/SoundLibrary.h"
+#include "media/audio/Vibration.h"
 #include "platform/engine/Engine.h"
 
 #include <mutex>
@@ -17,7 +17,7 @@ void RegisterMediaResetHandler()
 void ResetMediaState()
 {
     Audio::AudioControllerBase::Reset();
-    Audio::SoundLibrary::Reset();
+    Vibration::Reset();
 }
 
 } // namespace QEV

@@ -10,7 +10,7 @@ namespace QEV {
 
 using Localization::LocalizationStorage;
 using Localization::LocalizationText;
-using Localization::SoundClipPtr;
+using Engine::AudioClipPtr;
 using Utility::QEVDebug;
 using Utility::QEVDebugExtensions;
 
@@ -69,7 +69,7 @@ Languages::Language LocalizationManager::GetLanguage()
     return storage() ? storage()->GetLoadedLang() : Languages::DetectLanguage(false);
 }
 
-void LocalizationManager::AddSound(const SoundClipPtr& clip, bool multilanguage)
+void LocalizationManager::AddSound(const AudioClipPtr& clip, bool multilanguage)
 {
     if (!clip) {
         QEVDebugExtensions::Error(QEVDebug::Localization, "You try to add the NULL AudioClip");
@@ -77,20 +77,20 @@ void LocalizationManager::AddSound(const SoundClipPtr& clip, bool multilanguage)
     }
     if (!storage()) {
         QEVDebugExtensions::Error(QEVDebug::Localization,
-            "You try to add the AudioClip [" + clip->name + "] early. " + earlyTryMessage);
+            "You try to add the AudioClip [" + clip->name() + "] early. " + earlyTryMessage);
         return;
     }
     storage()->AddSound(clip, multilanguage);
 }
 
-SoundClipPtr LocalizationManager::GetSound(std::string_view name)
+AudioClipPtr LocalizationManager::GetSound(std::string_view name)
 {
     if (!storage()) {
         QEVDebugExtensions::Error(QEVDebug::Localization,
             "You try to get the AudioClip [" + std::string(name) + "] early. " + earlyTryMessage);
         return nullptr;
     }
-    SoundClipPtr clip;
+    AudioClipPtr clip;
     if (storage()->TryGetSoundLang(name, clip) || storage()->TryGetSoundNonLang(name, clip))
         return clip;
     QEVDebugExtensions::Error(QEVDebug::Localization, "Sound [" + std::string(name) + "] not found!");

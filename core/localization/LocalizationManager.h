@@ -9,8 +9,8 @@
 // language's texts. Statics live for the process (Engine::Reset clears them). Main thread only.
 #include "core/localization/Language.h"
 #include "core/localization/LocalizationText.h"
-#include "core/localization/SoundClip.h"
 #include "core/localization/TextFormat.h"
+#include "platform/audio/AudioClip.h"
 
 #include <memory>
 #include <string>
@@ -37,9 +37,9 @@ public:
     static void SetLanguage(Languages::Language lang);
     // The storage's language; the detected one (no availability check) without a storage.
     static Languages::Language GetLanguage();
-    static void AddSound(const Localization::SoundClipPtr& clip, bool multilanguage);
+    static void AddSound(const Engine::AudioClipPtr& clip, bool multilanguage);
     // The clip by name in any case: the language's sounds first, then the language-free ones.
-    static Localization::SoundClipPtr GetSound(std::string_view name);
+    static Engine::AudioClipPtr GetSound(std::string_view name);
     static SafeEvent<void(Languages::Language)>& OnLanguageLoaded();
 
     // ---- Texts --------------------------------------------------------------------------------

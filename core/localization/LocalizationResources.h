@@ -1,9 +1,12 @@
 #pragma once
 // LocalizationResources: the language storage fed from the built-in resource folders: the
 // language-free sounds of "Sounds/NonLanguage/" at construction, and for each language made
-// ready the sounds of "Sounds/MultiLanguage/<Name>/". The clips come from the clip folder loader
-// (by default: one clip per file in the folder, named by the file name without extension).
+// ready the sounds of "Sounds/MultiLanguage/<Name>/". The clips are the audio layer's clips of
+// each folder's clip list (Engine::AudioClips), so the audio controller plays what it looks up.
 #include "core/localization/LocalizationStorage.h"
+
+#include <string_view>
+#include <vector>
 
 namespace QEV::Localization {
 
@@ -21,9 +24,8 @@ public:
     void InitLanguage(Languages::Language required_lang) override;
     void InitLanguageSounds(Languages::Language required_lang);
 
-    // The audio layer's loader of clips; null restores the default.
-    static void SetClipFolderLoader(ClipFolderLoader loader);
-    static std::vector<SoundClipPtr> LoadClips(std::string_view folder);
+    // Every clip of a built-in resource folder (a trailing "/" is allowed).
+    static std::vector<Engine::AudioClipPtr> LoadClips(std::string_view folder);
 };
 
 } // namespace QEV::Localization

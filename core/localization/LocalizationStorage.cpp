@@ -26,7 +26,7 @@ Languages::Language LocalizationStorage::GetLoadedLang() const
 
 bool LocalizationStorage::IsLanguageReady() const { return loaded_lang != Languages::None; }
 
-bool LocalizationStorage::TryGetSoundLang(std::string_view name, SoundClipPtr& clip) const
+bool LocalizationStorage::TryGetSoundLang(std::string_view name, Engine::AudioClipPtr& clip) const
 {
     auto found = language_sounds.find(LowerClipName(name));
     if (found == language_sounds.end())
@@ -35,7 +35,7 @@ bool LocalizationStorage::TryGetSoundLang(std::string_view name, SoundClipPtr& c
     return true;
 }
 
-bool LocalizationStorage::TryGetSoundNonLang(std::string_view name, SoundClipPtr& clip) const
+bool LocalizationStorage::TryGetSoundNonLang(std::string_view name, Engine::AudioClipPtr& clip) const
 {
     if (nonlanguage_sounds.empty()) {
         clip = nullptr;
@@ -48,17 +48,17 @@ bool LocalizationStorage::TryGetSoundNonLang(std::string_view name, SoundClipPtr
     return true;
 }
 
-void LocalizationStorage::AddSound(const SoundClipPtr& clip, SoundMap& dictionary)
+void LocalizationStorage::AddSound(const Engine::AudioClipPtr& clip, SoundMap& dictionary)
 {
     if (!clip)
         return;
-    if (!dictionary.try_emplace(LowerClipName(clip->name), clip).second) {
+    if (!dictionary.try_emplace(LowerClipName(clip->name()), clip).second) {
         QEVDebugExtensions::Exception(QEVDebug::Localization, "",
-            std::invalid_argument("Can't add sound [" + clip->name + "]"));
+            std::invalid_argument("Can't add sound [" + clip->name() + "]"));
     }
 }
 
-void LocalizationStorage::AddSound(const SoundClipPtr& clip, bool multilanguage)
+void LocalizationStorage::AddSound(const Engine::AudioClipPtr& clip, bool multilanguage)
 {
     AddSound(clip, multilanguage ? language_sounds : nonlanguage_sounds);
 }

@@ -5,8 +5,8 @@
 // which starts its text table, stores the choice and raises OnLanguageLoaded. A storage lives
 // for the process once installed. Main thread only.
 #include "core/localization/Language.h"
-#include "core/localization/SoundClip.h"
 #include "core/utility/SafeEvent.h"
+#include "platform/audio/AudioClip.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace QEV::Localization {
 
 class LocalizationStorage {
 public:
-    using SoundMap = std::unordered_map<std::string, SoundClipPtr>;
+    using SoundMap = std::unordered_map<std::string, Engine::AudioClipPtr>;
 
     LocalizationStorage() = default;
     virtual ~LocalizationStorage() = default;
@@ -28,14 +28,14 @@ public:
     // loaded_lang; when none is ready yet, the detected language (without availability check).
     virtual Languages::Language GetLoadedLang() const;
     virtual bool IsLanguageReady() const;
-    virtual bool TryGetSoundLang(std::string_view name, SoundClipPtr& clip) const;
+    virtual bool TryGetSoundLang(std::string_view name, Engine::AudioClipPtr& clip) const;
     // True with no clip when there are no language-free sounds at all.
-    virtual bool TryGetSoundNonLang(std::string_view name, SoundClipPtr& clip) const;
+    virtual bool TryGetSoundNonLang(std::string_view name, Engine::AudioClipPtr& clip) const;
 
     // Adds under the lower-cased clip name; a name already present keeps its clip (logged).
-    void AddSound(const SoundClipPtr& clip, SoundMap& dictionary);
+    void AddSound(const Engine::AudioClipPtr& clip, SoundMap& dictionary);
     // The language-free dictionary when multilanguage is false, else the current language's.
-    void AddSound(const SoundClipPtr& clip, bool multilanguage);
+    void AddSound(const Engine::AudioClipPtr& clip, bool multilanguage);
 
     // Raised when a language is ready (its sounds loaded; its text table may still be loading).
     static inline SafeEvent<void(Languages::Language)> OnLanguageLoaded;

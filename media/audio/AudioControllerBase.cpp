@@ -1,6 +1,7 @@
 #include "media/audio/AudioControllerBase.h"
 
 #include "core/ads/AdsInterop.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/SceneLoaderBase.h"
 #include "core/services/NextFrameCall.h"
@@ -9,7 +10,6 @@
 #include "core/utility/Utils.h"
 #include "media/audio/AudioStream.h"
 #include "media/MediaReset.h"
-#include "media/audio/SoundLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
@@ -316,6 +316,12 @@ AudioStreamContainer* AudioControllerBase::GetGroup(int index)
     }
 }
 
+size_t AudioControllerBase::GroupCount()
+{
+    EnsureInitialized();
+    return S().groups.size();
+}
+
 std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups()
 {
     EnsureInitialized();
@@ -336,7 +342,7 @@ std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups(bool music_lik
     return result;
 }
 
-Engine::AudioClipPtr AudioControllerBase::GetSound(std::string_view snd_name) { return SoundLibrary::GetSound(snd_name); }
+Engine::AudioClipPtr AudioControllerBase::GetSound(std::string_view snd_name) { return LocalizationManager::GetSound(snd_name); }
 
 bool AudioControllerBase::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence)
 {

@@ -64,6 +64,8 @@ public:
     // The group, or null with a logged exception ("Audio Groups are not initialized!").
     static AudioStreamContainer* GetGroup(int index);
     static std::vector<AudioStreamContainer*> GetGroups();
+    // How many groups the settings record built.
+    static size_t GroupCount();
     static std::vector<AudioStreamContainer*> GetGroups(bool music_like);
     static Engine::AudioClipPtr GetSound(std::string_view snd_name);
     static bool IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence = false);

@@ -1,6 +1,7 @@
 #include "platform/android/JavaBridge.h"
 
 #include "platform/android/JavaLocale.h"
+#include "platform/android/JavaVibration.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ void RegisterBuiltIns(Registry& registry)
     JavaLocale::ResetDefault();
     auto locale = std::make_shared<JavaLocale>();
     registry.classes[locale->name()] = locale;
+    auto vibration = std::make_shared<JavaVibration>();
+    registry.classes[vibration->name()] = vibration;
 }
 
 Registry& TheRegistry()

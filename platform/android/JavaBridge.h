@@ -1,6 +1,6 @@
 #pragma once
 // JavaBridge: the registry of fake Java classes by name, in place of the device's Java runtime.
-// The built-in classes (java/util/Locale) are always registered; plug-ins add their own fake
+// The built-in classes (java/util/Locale and the vibration plug-in) are always registered; plug-ins add their own fake
 // classes with RegisterClass (a later registration of the same name replaces the earlier one).
 // Callers reach the classes through JavaRef, which the bridge counts until it is released, so
 // that tests can check that every bridge object was released after use.

@@ -1,17 +1,20 @@
 #pragma once
 // A value that crosses the Java bridge: nothing (void or null), a boolean, an integer (any Java
-// integral type), a floating-point number, a string, or an object of a fake Java class.
+// integral type), a floating-point number, a string, an object of a fake Java class, or an array
+// of integers (a Java long[]).
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Android {
 
 class JavaObject;
 
-using JavaValue = std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<JavaObject>>;
+using JavaLongArray = std::vector<int64_t>;
+using JavaValue = std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<JavaObject>, JavaLongArray>;
 
 // A Java exception raised through the bridge; what() is "<java class>: <message>"
 // ("java.lang.ClassNotFoundException: com/example/Missing").

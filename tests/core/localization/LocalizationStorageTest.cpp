@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
+#include <vector>
 
 using namespace LocalizationTest;
 using namespace QEV;
@@ -23,20 +24,21 @@ protected:
         LocalizationFixture::SetUp();
         SetAvailable({ L::English, L::Russian });
         Engine::Device::SetSystemLanguage(Engine::SystemLanguage::English);
-        LocalizationResources::SetClipFolderLoader([this](std::string_view folder) {
-            std::vector<SoundClipPtr> clips;
-            for (const std::string& name : folders[std::string(folder)])
-                clips.push_back(std::make_shared<SoundClip>(SoundClip { name, nullptr }));
-            return clips;
-        });
+        WriteClips("Sounds/NonLanguage", { "Click" });
+        WriteClips("Sounds/MultiLanguage/English", { "Hello_World", "Bye" });
+        WriteClips("Sounds/MultiLanguage/Russian", { "Hello_World" });
         connection = LocalizationManager::OnLanguageLoaded().Connect([this](L::Language lang) { announced.push_back(lang); });
     }
 
-    std::map<std::string, std::vector<std::string>> folders {
-        { "Sounds/NonLanguage/", { "Click" } },
-        { "Sounds/MultiLanguage/English/", { "Hello_World", "Bye" } },
-        { "Sounds/MultiLanguage/Russian/", { "Hello_World" } },
-    };
+    // The folder's clip list, one clip of 1 s per name.
+    void WriteClips(const std::string& folder, const std::vector<std::string>& names)
+    {
+        std::string list = R"({"clips": [)";
+        for (const std::string& name : names)
+            list += (list.back() == '[' ? "" : ", ") + (R"({"name": ")" + name + R"(", "length": 1, "sampleRate": 8000})");
+        WriteResource(folder + "/Clips.json", list + "]}");
+    }
+
     std::vector<L::Language> announced;
     Connection connection;
 };
@@ -78,18 +80,18 @@ TEST_F(LocalizationStorageTest, SoundsAreFoundByNameInAnyCase)
 {
     LocalizationManager::Initialize(std::make_shared<LocalizationResources>(), L::English);
     for (const char* name : { "hello_world", "HELLO_WORLD", "Hello_World" }) {
-        SoundClipPtr clip = LocalizationManager::GetSound(name);
+        Engine::AudioClipPtr clip = LocalizationManager::GetSound(name);
         ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip->name, "Hello_World");
+        EXPECT_EQ(clip->name(), "Hello_World");
     }
-    EXPECT_EQ(LocalizationManager::GetSound("CLICK")->name, "Click");
+    EXPECT_EQ(LocalizationManager::GetSound("CLICK")->name(), "Click");
     EXPECT_EQ(LocalizationManager::GetSound("missing"), nullptr);
     EXPECT_TRUE(log.Contains("Sound [missing] not found!"));
 }
 
 TEST_F(LocalizationStorageTest, WithoutLanguageFreeSoundsAMissingNameGivesNullSilently)
 {
-    folders["Sounds/NonLanguage/"].clear();
+    WriteClips("Sounds/NonLanguage", {});
     LocalizationManager::Initialize(std::make_shared<LocalizationResources>(), L::English);
     size_t lines = log.Lines().size();
     EXPECT_EQ(LocalizationManager::GetSound("missing"), nullptr);
@@ -100,7 +102,7 @@ TEST_F(LocalizationStorageTest, ADuplicateClipKeepsTheFirstAndIsLogged)
 {
     LocalizationManager::Initialize(std::make_shared<LocalizationResources>(), L::English);
     auto first = LocalizationManager::GetSound("bye");
-    LocalizationManager::AddSound(std::make_shared<SoundClip>(SoundClip { "BYE", nullptr }), true);
+    LocalizationManager::AddSound(std::make_shared<Engine::AudioClip>("BYE", 1.0f, 8000), true);
     EXPECT_TRUE(log.Contains("Can't add sound [BYE]"));
     EXPECT_EQ(LocalizationManager::GetSound("bye"), first);
     LocalizationManager::AddSound(nullptr, true);

@@ -1,6 +1,8 @@
 #pragma once
 // A fixture for the audio controller: the next-frame agent, media registered, the Audio channel
-// on, and clips of exact lengths (frames of 1/8 s keep every position exact).
+// on, the localisation storage over the built-in sounds (English), and clips of exact lengths (frames of 1/8 s keep every position exact).
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationResources.h"
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/services/NextFrameCall.h"
 #include "media/MediaRegistration.h"
@@ -28,6 +30,8 @@ protected:
         QEV::NextFrameCall::EnsureAgent();
         QEV::RegisterMedia();
         QEV::Utility::QEVDebugExtensions::SetEnabled(QEV::Utility::QEVDebug::Audio, true);
+        // Sound names resolve through the localisation storage over game/resources, in English.
+        QEV::LocalizationManager::Initialize(std::make_shared<QEV::Localization::LocalizationResources>(), Languages::English);
     }
 
     static Engine::AudioClipPtr Clip(std::string name, float length)

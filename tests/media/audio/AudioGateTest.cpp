@@ -1,4 +1,10 @@
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationResources.h"
 #include "media/MediaRegistration.h"
+#include "media/audio/AudioController.h"
+#include "media/audio/ButtonClickSound.h"
+#include "platform/android/JavaVibration.h"
+#include "platform/engine/Application.h"
 #include "media/audio/AudioControllerBase.h"
 #include "platform/engine/Time.h"
 #include "tests/core/scenes/SceneSwitchFixture.h"
@@ -92,6 +98,21 @@ TEST_F(AudioGateTest, TheStopAtSwitchesCanBeTurnedOff)
     AudioControllerBase::ReleaseOnChangeScene(true);
     AudioControllerBase::ReleaseOnChangeScene(true);
     EXPECT_EQ(SceneLoaderBase::OnScreenObscured().Count(), 3); // the fixture's, ours, the audio's
+}
+
+TEST_F(AudioGateTest, WhileASwitchCoversTheScreenTheFacadePlaysNothingAndAClickStillVibrates)
+{
+    QEV::LocalizationManager::Initialize(std::make_shared<QEV::Localization::LocalizationResources>(), Languages::English);
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    SceneLoaderBase::SwitchToScene("B");
+    ASSERT_TRUE(RunUntil([&] { return obscured; }));
+
+    EXPECT_EQ(QEV::AudioController::PlaySound("Tutorial", QEV::StreamGroup::VOICE), PlayingSound::Empty);
+    EXPECT_FALSE(QEV::AudioController::IsSoundPlaying("Tutorial", QEV::StreamGroup::VOICE));
+    QEV::ButtonClickSound::Play();
+    EXPECT_FALSE(QEV::AudioController::IsSoundPlaying("Button - Click", QEV::StreamGroup::FX));
+    EXPECT_EQ(Android::JavaVibration::Installed()->calls(),
+        (std::vector<Android::JavaVibration::Call> { { "Vibrate", { 20 } } }));
 }
 
 } // namespace
