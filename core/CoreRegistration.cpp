@@ -2,6 +2,7 @@
 
 #include "core/CoreReset.h"
 #include "core/analytics/AnalyticsPlatformLog.h"
+#include "core/localization/InitLocalization.h"
 #include "core/scenes/SceneLoaderBase.h"
 #include "core/services/QEVSettings.h"
 #include "core/services/StartupHooks.h"
@@ -17,6 +18,7 @@ void RegisterCore()
     QEVSettings::Init();
     StartupHooks::Register(StartupWave::AfterScene, "TweenDefaults::InitDefault", &TweenDefaults::InitDefault);
     StartupHooks::Register(StartupWave::AfterScene, "SceneLoaderBase::StaticAwake", &SceneManagement::SceneLoaderBase::StaticAwake);
+    StartupHooks::Register(StartupWave::AfterScene, "InitLocalization::Init", &Localization::InitLocalization::Init);
     StartupHooks::Register(StartupWave::BeforeScene, "AnalyticsPlatformLog::Subscrbe", &AnalyticsLog::AnalyticsPlatformLog::Subscrbe);
     RegisterUiKitExtensions();
 }

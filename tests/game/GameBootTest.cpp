@@ -1,4 +1,5 @@
 // The executable's start-up and its quit path.
+#include "core/localization/LocalizationManager.h"
 #include "core/scenes/SceneLoaderBase.h"
 #include "game/GameApp.h"
 #include "game/InputScript.h"
@@ -32,7 +33,7 @@ TEST_F(GameRunTest, BootLoadsInitSceneBetweenTheTwoWavesAndLogsTheStartUp)
     EXPECT_EQ(Tween::Library::Settings().tweensCapacity, 200);
 }
 
-TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGamesOffers)
+TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGamesOffersAndLoadsTheTexts)
 {
     Game::Options options = OptionsForTest();
     options.seconds = 3.0;
@@ -51,6 +52,8 @@ TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGam
         "QEV SceneLoader ► Initialize Scene Offers count: 1",
         "QEV SceneLoader ► Check Scene Offers found: 1",
         "QEV SceneLoader ► All Offers are checked and skipped",
+        // The language's text table, queued in "InitScene", loads behind the fade.
+        "QEV SceneLoader ► Load resources for scene: LanguageText/Textenglish",
         "QEV SceneLoader ► Load target scene: MainMenu",
         "QEV SceneLoader ► Complete TransitionHandlerMain: MainMenu",
     };
@@ -62,6 +65,7 @@ TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGam
     EXPECT_EQ(next, expected.size()) << "missing or out of order: " << (next < expected.size() ? expected[next] : "");
     EXPECT_EQ(QEV::SceneManagement::SceneLoaderBase::GetPreviousSceneName(), "InitScene");
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep) << "the menu keeps the screen awake";
+    EXPECT_EQ(QEV::LocalizationManager::GetString("play_btn"), "Play");
 }
 
 TEST_F(GameRunTest, StoppingAfterSecondsGoesThroughTheQuitPathAndSavesPreferences)

@@ -268,14 +268,16 @@ TEST_F(SettingsTest, RecordIsLoadedOnceUntilReset)
     EXPECT_EQ(first.first_scene_name, "Ride");
 }
 
-TEST_F(SettingsTest, GameRecordHoldsEveryFieldAtItsDefault)
+TEST_F(SettingsTest, GameRecordHoldsEveryFieldAtItsDefaultButTheTextFormat)
 {
     const char* source = std::getenv("DORLOBUS_SOURCE_DIR");
     fs::path root = source ? fs::path(source) : fs::path(__FILE__).parent_path() / "../../..";
     Engine::Resources::SetRoot((root / "game/resources").string());
     Engine::LogCapture log;
 
-    EXPECT_EQ(QEVSettings::settings(), QEVSettingsData());
+    QEVSettingsData expected;
+    expected.locale_text_format = TextFormat::JsonSingleRoot; // the game ships its texts as JSON tables
+    EXPECT_EQ(QEVSettings::settings(), expected);
     EXPECT_TRUE(log.Lines().empty());
 }
 
