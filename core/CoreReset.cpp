@@ -16,6 +16,7 @@
 #include "core/services/ServiceFade.h"
 #include "core/services/StartupHooks.h"
 #include "core/services/TweenDefaults.h"
+#include "core/ui/CanvasBlocker.h"
 #include "core/ui/HiddenMenuExtensions.h"
 #include "core/ui/OrderedViewsManager.h"
 #include "platform/engine/Engine.h"
@@ -40,6 +41,7 @@ void ResetCoreState()
     ApplicationEventAgent::ResetStatics();
     OrientationMonitor::ResetStatics();
     OrderedViewsManager::ResetStatics();
+    CanvasBlocker::ResetStatics();
     TweenDefaults::paused_tweens.reset();
     NextFrameCall::ResetQueue();
     SceneManagement::SceneLoaderBase::ResetState();
