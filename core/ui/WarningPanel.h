@@ -43,6 +43,11 @@ public:
     // ---- Showing (static) ---------------------------------------------------------------------
     static WarningPanel* Show(bool layer_above_fade = false, bool isOrderedView = true);
     static WarningPanel* Show(const std::string& message, bool layer_above_fade = false, bool isOrderedView = true);
+    // A literal message would otherwise pick the bool overload.
+    static WarningPanel* Show(const char* message, bool layer_above_fade = false, bool isOrderedView = true)
+    {
+        return Show(std::string(message ? message : ""), layer_above_fade, isOrderedView);
+    }
     static bool IsShown() { return Instance() != nullptr; }
     static void Hide();
 
