@@ -7,13 +7,17 @@
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/InitializeSceneOfferAttribute.h"
 #include "core/scenes/SceneLoaderBase.h"
+#include "core/services/ApplicationEventAgent.h"
 #include "core/services/NextFrameCall.h"
+#include "core/services/OrientationMonitor.h"
 #include "core/services/PauseManager.h"
 #include "core/services/QEVSettings.h"
 #include "core/services/ServiceFade.h"
 #include "core/services/StartupHooks.h"
 #include "core/services/TweenDefaults.h"
+#include "core/ui/CanvasBlocker.h"
 #include "core/ui/HiddenMenuExtensions.h"
+#include "core/ui/OrderedViewsManager.h"
 #include "platform/engine/Engine.h"
 
 #include <mutex>
@@ -32,7 +36,11 @@ void ResetCoreState()
     Utility::QEVDebugExtensions::ResetModes();
     StartupHooks::Clear();
     Utility::HiddenMenuExtensions::Clear();
-    PauseManager::pauseEvent.Clear();
+    PauseManager::ResetState();
+    ApplicationEventAgent::ResetStatics();
+    OrientationMonitor::ResetStatics();
+    OrderedViewsManager::ResetStatics();
+    CanvasBlocker::ResetStatics();
     TweenDefaults::paused_tweens.reset();
     NextFrameCall::ResetQueue();
     SceneManagement::SceneLoaderBase::ResetState();

@@ -1,5 +1,7 @@
 #include "game/resources/ServiceTemplates.h"
 
+#include "game/resources/WarningPanelTemplate.h"
+
 #include "core/scenes/LoadingProgressWidgets.h"
 #include "core/services/ServiceFade.h"
 #include "core/services/ServiceMessage.h"
@@ -86,33 +88,13 @@ void BuildServiceMessage(Engine::SceneObject& root)
     root.AddComponent<QEV::Linker::ServiceMessage>();
 }
 
-// A dimmed background with a panel: title, message, picture, progress and two buttons.
-void BuildWarningPanel(Engine::SceneObject& root)
-{
-    Stretch(root);
-    root.AddComponent<UI::Image>()->SetColor({ 0.0f, 0.0f, 0.0f, 0.6f });
-    Engine::SceneObject* panel = Child(root, "Panel");
-    Engine::RectTransform* panelRect = panel->GetRectTransform();
-    panelRect->SetAnchorMin({ 0.5f, 0.5f });
-    panelRect->SetAnchorMax({ 0.5f, 0.5f });
-    panelRect->SetSizeDelta({ 900.0f, 600.0f });
-    panel->AddComponent<UI::Image>()->SetColor(QEV::CanvasConstructor::BodyColor);
-    AddLabel(*Child(*panel, "Title"), 40);
-    AddLabel(*Child(*panel, "Message"), 30);
-    Child(*panel, "Image")->AddComponent<UI::Image>();
-    Child(*panel, "Progress")->AddComponent<UI::Image>()->SetFillAmount(0.0f);
-    Child(*panel, "AcceptButton")->AddComponent<UI::Image>();
-    Child(*panel, "CancelButton")->AddComponent<UI::Image>();
-    root.SetActive(false);
-}
-
 } // namespace
 
 void RegisterServiceTemplates()
 {
     Engine::Resources::RegisterTemplate(QEV::ServiceFade::path, { QEV::ServiceFade::path, &BuildFadeScreen });
     Engine::Resources::RegisterTemplate(QEV::ServiceMessage::path, { QEV::ServiceMessage::path, &BuildServiceMessage });
-    Engine::Resources::RegisterTemplate("WarningPanel", { "WarningPanel", &BuildWarningPanel });
+    RegisterWarningPanelTemplate();
 }
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <system_error>
 
 namespace Engine {
@@ -33,6 +34,7 @@ struct ApplicationState {
     int defaultGeneration { 0 };
     int persistentGeneration { -1 };
     int temporaryGeneration { -1 };
+    std::vector<std::string> openedURLs;
 };
 
 ApplicationState& State()
@@ -175,6 +177,9 @@ void Application::SetDebugBuild(bool on) { State().debugBuild = on; }
 
 void Application::Quit() { quitRequested = true; }
 bool Application::QuitRequested() { return quitRequested; }
+
+void Application::OpenURL(std::string url) { State().openedURLs.push_back(std::move(url)); }
+const std::vector<std::string>& Application::OpenedURLs() { return State().openedURLs; }
 void Application::ClearQuitRequest() { quitRequested = false; }
 
 void Application::Reset()

@@ -1,9 +1,10 @@
 #pragma once
 // What the running application knows about itself: the platform it runs on (a setting, so tests
 // can run every branch), its version and identifier, its folders, the build's debug flag,
-// and the quit request.
+// the quit request and the addresses it opened.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -42,6 +43,11 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+
+    // Hands the address to the system's browser or store; headless, it only records it.
+    static void OpenURL(std::string url);
+    // Every address opened since the last Reset, oldest first.
+    static const std::vector<std::string>& OpenedURLs();
 
     // Back to the defaults (Android, version "1.0.0", identifier "com.qev.dorlobus").
     static void Reset();

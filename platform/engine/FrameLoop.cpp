@@ -4,6 +4,7 @@
 #include "platform/engine/ExceptionText.h"
 #include "platform/engine/FrameAnimator.h"
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
@@ -163,6 +164,7 @@ void FrameLoop::RunPhysics()
         ++steps;
         Walk(FrameHook::PhysicsStep, "OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
         RunTriggerContacts();
+        RoutineScheduler::ResumePhysicsStep();
     }
     if (_physicsOwed < 0.0)
         _physicsOwed = 0.0;

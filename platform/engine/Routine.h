@@ -12,7 +12,7 @@
 //     Engine::RoutineScheduler::Start(GetObjectId(), Blink(this));
 //
 // A body co_yields any wait kind of Waits.h: nullptr or NextFrame {} (next frame),
-// WaitForSeconds, WaitForRealSeconds, WaitForEndOfFrame, a RoutineHandle, a Routine by value or
+// WaitForSeconds, WaitForRealSeconds, WaitForEndOfFrame, WaitForPhysicsStep, a RoutineHandle, a Routine by value or
 // a shared_ptr to an IRoutine (nested: run as part of this one), a shared_ptr to a CustomWait or an
 // AsyncOperation (or to a class derived from them), or a whole Yield. It ends with co_return or by
 // falling off its end.
@@ -51,6 +51,7 @@ public:
         std::suspend_always yield_value(WaitForSeconds wait) noexcept { return Hand(wait); }
         std::suspend_always yield_value(WaitForRealSeconds wait) noexcept { return Hand(wait); }
         std::suspend_always yield_value(WaitForEndOfFrame wait) noexcept { return Hand(wait); }
+        std::suspend_always yield_value(WaitForPhysicsStep wait) noexcept { return Hand(wait); }
         std::suspend_always yield_value(RoutineHandle handle) noexcept { return Hand(std::move(handle)); }
         // A routine by value runs nested (it is moved to the heap here).
         std::suspend_always yield_value(Routine nested);

@@ -20,7 +20,7 @@ namespace {
 // (0.3f against three frames of 0.1f) does not cost a whole extra frame.
 constexpr double kTimeTolerance = 1e-5;
 
-enum class Pass { Frame, EndOfFrame };
+enum class Pass { Frame, EndOfFrame, PhysicsStep };
 
 } // namespace
 
@@ -187,6 +187,11 @@ bool RoutineEntry::WaitOver(RoutineEntry& entry, Pass pass, uint64_t frame)
     bool endOfFrame = std::holds_alternative<WaitForEndOfFrame>(wait);
     if (pass == Pass::EndOfFrame || endOfFrame)
         return pass == Pass::EndOfFrame && endOfFrame;
+    // A physics-step wait is over at the next step, also one later in the frame it was handed
+    // back in (a pass never resumes what it stepped itself).
+    bool physicsStep = std::holds_alternative<WaitForPhysicsStep>(wait);
+    if (pass == Pass::PhysicsStep || physicsStep)
+        return pass == Pass::PhysicsStep && physicsStep;
     if (frame <= entry.armFrame)
         return false; // every other wait resumes in a later frame than the one it was handed back in
     return std::visit(
@@ -378,6 +383,11 @@ void RoutineScheduler::ResumeFrame()
 void RoutineScheduler::ResumeEndOfFrame()
 {
     RoutineEntry::RunPass(Pass::EndOfFrame, "ResumeEndOfFrame");
+}
+
+void RoutineScheduler::ResumePhysicsStep()
+{
+    RoutineEntry::RunPass(Pass::PhysicsStep, "ResumePhysicsStep");
 }
 
 void RoutineScheduler::Reset()

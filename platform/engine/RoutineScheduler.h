@@ -5,7 +5,8 @@
 //   has ended when Start returns (its handle reads not running).
 // - The frame loop calls ResumeFrame in frame phase 6 and ResumeEndOfFrame in phase 9. A wait
 //   handed back in a frame is over at the earliest in the next frame's ResumeFrame, except
-//   WaitForEndOfFrame, which resumes in this frame's ResumeEndOfFrame. A pass resumes routines in
+//   WaitForEndOfFrame, which resumes in this frame's ResumeEndOfFrame, and WaitForPhysicsStep,
+//   which resumes in ResumePhysicsStep (after each physics step of phase 3). A pass resumes routines in
 //   the order they were started and never resumes one twice, nor one started during the pass.
 // - A routine is owned by its host (an engine object id, or null for "no host"). It ends when its
 //   body ends, when it is stopped, or when its host no longer resolves (dropped at the next
@@ -44,6 +45,7 @@ public:
     // Frame phases, called by the frame loop (tests call them directly after Time::Advance).
     static void ResumeFrame();      // phase 6
     static void ResumeEndOfFrame(); // phase 9
+    static void ResumePhysicsStep(); // phase 3, after each physics step
 
     // Drops every routine without running it further (tests).
     static void Reset();

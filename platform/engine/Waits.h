@@ -32,6 +32,11 @@ struct WaitForRealSeconds {
 // Resume in the end-of-frame phase (after GUI and post-render hooks) of the current frame.
 struct WaitForEndOfFrame { };
 
+// Resume right after the next physics step (frame phase 3, after its trigger contacts); one handed
+// back during a physics step resumes after the following step, in the same frame if another is
+// owed. No physics steps run while the time scale is 0, so the wait holds as long as it is 0.
+struct WaitForPhysicsStep { };
+
 // A wait of one's own: the scheduler asks KeepWaiting once per frame (frame phase 6, from the
 // frame after it was handed back) and resumes the routine once it answers false. Reset is for
 // owners that hand the same wait back again (the scheduler never calls it).
@@ -76,8 +81,8 @@ private:
 //    once, and the outer routine goes on when it ends;
 //  - shared_ptr<CustomWait>: until KeepWaiting answers false;
 //  - shared_ptr<AsyncOperation>: until isDone().
-using Yield = std::variant<NextFrame, WaitForSeconds, WaitForRealSeconds, WaitForEndOfFrame, RoutineHandle,
-    std::shared_ptr<IRoutine>, std::shared_ptr<CustomWait>, std::shared_ptr<AsyncOperation>>;
+using Yield = std::variant<NextFrame, WaitForSeconds, WaitForRealSeconds, WaitForEndOfFrame, WaitForPhysicsStep,
+    RoutineHandle, std::shared_ptr<IRoutine>, std::shared_ptr<CustomWait>, std::shared_ptr<AsyncOperation>>;
 
 // ---- The routine interface ---------------------------------------------------------------------
 

@@ -68,7 +68,7 @@ private:
 // The state hash of the golden run. A change of the engine's behaviour (frame order, hooks,
 // routines, tweens, random numbers) or of the golden scene below changes it: check that the
 // change is meant, then take the new value from the failure message.
-constexpr uint64_t kGoldenHash = 8827105089696368070ull;
+constexpr uint64_t kGoldenHash = 13567341890049385345ull;
 
 uint64_t GoldenRun(const Game::Options& options)
 {

@@ -675,6 +675,7 @@ TEST(Routine, CanBeSteppedByHandAndHandsBackEachYieldKind)
         co_yield WaitForSeconds { 1.5f };
         co_yield WaitForRealSeconds { 2.5f };
         co_yield WaitForEndOfFrame {};
+        co_yield WaitForPhysicsStep {};
         co_yield handle;
         co_yield Frames("nested", 0);
         co_yield std::make_shared<Countdown>(1);
@@ -684,7 +685,7 @@ TEST(Routine, CanBeSteppedByHandAndHandsBackEachYieldKind)
     }(RoutineHandle {});
 
     EXPECT_TRUE(std::holds_alternative<NextFrame>(routine.Current())); // before the first step
-    const size_t expected[] = { 0, 0, 1, 2, 3, 4, 5, 5, 6, 7, 1 };
+    const size_t expected[] = { 0, 0, 1, 2, 3, 4, 5, 6, 6, 7, 8, 1 };
     for (size_t index : expected) {
         ASSERT_TRUE(routine.MoveNext());
         EXPECT_EQ(routine.Current().index(), index);
