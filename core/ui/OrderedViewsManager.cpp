@@ -2,7 +2,9 @@
 
 #include "core/CoreReset.h"
 #include "core/ads/AdsInterop.h"
+#include "core/services/ServiceContainer.h"
 #include "core/utility/Utils.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeName.h"
@@ -102,6 +104,8 @@ void OrderedViewsManager::EnsureInitialized()
     RegisterCoreResetHandler();
     ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged()
         += Delegate<void(bool)>(&OrderedViewsManager::OnFullscreenAdVisibilityChanged);
+    if (Engine::Application::IsEditor())
+        ServiceContainer::AddComponent<OrderedViewsComponent>();
 }
 
 void OrderedViewsManager::OnFullscreenAdVisibilityChanged(bool adVisible)

@@ -12,6 +12,7 @@
 // view hears only real changes of its visibility. Static, for the process (Engine::Reset empties
 // it). Main thread only.
 #include "core/ui/IOrderedView.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectId.h"
 
 #include <climits>
@@ -25,6 +26,7 @@ class OrderedViewsManager {
 public:
     OrderedViewsManager() = delete;
     class ViewNode;
+    class OrderedViewsComponent;
 
     // ---- Registration -------------------------------------------------------------------------
     // Registers the view or moves it to the order. A null view is refused with an error.
@@ -84,5 +86,9 @@ private:
     IOrderedView* _view { nullptr };
     Engine::ObjectId _id {}; // null for a view that is not an engine object
 };
+
+// An empty marker that the manager puts on the service container in the editor, so that the
+// manager can be seen there.
+class OrderedViewsManager::OrderedViewsComponent final : public Engine::Component { };
 
 } // namespace QEV

@@ -1,8 +1,11 @@
 // Overlays stacked by order: only the highest order shows, every view hides while a full-screen
 // ad is visible, and views that change the chain while it is refreshed are survived.
 #include "core/ads/AdsInterop.h"
+#include "core/services/ServiceContainer.h"
 #include "core/ui/OrderedGameObject.h"
 #include "core/ui/OrderedViewsManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
@@ -227,3 +230,15 @@ TEST_F(OrderedViewsTest, AnOrderedGameObjectStaysRegisteredThroughItsOwnSwitchin
 }
 
 } // namespace
+
+TEST_F(OrderedViewsTest, TheEditorShowsTheManagerAsAMarkerOnTheServiceContainer)
+{
+    for (Engine::RuntimePlatform platform : { Engine::RuntimePlatform::Android, Engine::RuntimePlatform::Editor }) {
+        Engine::Reset();
+        Engine::Application::SetPlatform(platform);
+        OrderedViewsManager::AddView(View("Panel"), 0);
+        bool marked = QEV::ServiceContainer::gameObject() != nullptr
+            && QEV::ServiceContainer::gameObject()->GetComponent<OrderedViewsManager::OrderedViewsComponent>() != nullptr;
+        EXPECT_EQ(marked, platform == Engine::RuntimePlatform::Editor);
+    }
+}
