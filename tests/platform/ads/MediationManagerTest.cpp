@@ -3,6 +3,7 @@
 #include "AdsTestSupport.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/ads/BannerView.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,18 @@ TEST_F(MediationManagerTest, EventsRaisedByAHandlerWaitForTheNextFrame)
     Tick();
     EXPECT_EQ(recorder.events.back(), "revenue Rewarded");
     EXPECT_TRUE(recorder.allInAnimatorPhase);
+}
+
+TEST_F(MediationManagerTest, AFrameWithAnAdOnScreenAndNothingQueuedAllocatesNothing)
+{
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "allocation counting is off under the sanitizers";
+    manager->Show(AdKind::Interstitial);
+    Tick(); // the opening is delivered; the close is due after the span
+    ASSERT_EQ(manager->ShownKind(), AdKind::Interstitial);
+    TestSupport::AllocationCounter::Start();
+    Tick();
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
 }
 
 TEST_F(MediationManagerTest, EngineResetDropsManagersEventsAndSettingsAndDeliveryGoesOn)
