@@ -21,11 +21,7 @@ struct State {
 State& TheState()
 {
     static State state;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        RegisterCoreResetHandler();
-    }
+    RegisterCoreResetHandler(); // once per process
     return state;
 }
 

@@ -57,9 +57,7 @@ struct State {
 State& TheState()
 {
     static State state;
-    static std::atomic<bool> resetHooked { false };
-    if (!resetHooked.exchange(true))
-        RegisterCoreResetHandler();
+    RegisterCoreResetHandler(); // once per process
     return state;
 }
 

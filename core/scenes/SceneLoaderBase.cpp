@@ -45,11 +45,7 @@ struct State {
 State& TheState()
 {
     static State state;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        RegisterCoreResetHandler();
-    }
+    RegisterCoreResetHandler(); // once per process
     return state;
 }
 

@@ -227,6 +227,8 @@ TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow)
 {
     Info(std::string("Allow scene activation state changed to ") + (allow ? "True" : "False"));
     allow_done_transition = allow;
+    if (operation)
+        operation->SetAllowSceneActivation(allow);
     return *this;
 }
 

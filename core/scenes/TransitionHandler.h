@@ -11,6 +11,7 @@
 #include "core/scenes/ISceneOffer.h"
 #include "core/scenes/OfferReply.h"
 #include "core/utility/Delegate.h"
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Color.h"
 
@@ -57,7 +58,8 @@ public:
     TransitionHandler& FadeColor(UI::Color color);
     TransitionHandler& HandleILoadable(bool handle);
     TransitionHandler& AllowScreenObscuredEvent(bool allow);
-    virtual TransitionHandler& AllowSceneActivation(bool allow);
+    // Also passed on to the target scene's load once it runs.
+    TransitionHandler& AllowSceneActivation(bool allow);
     TransitionHandler& AllowSceneActivation();
     TransitionHandler& AnimationDuration(float seconds);
     bool IsSceneActivationAllowed() const { return allow_done_transition; }
@@ -78,6 +80,8 @@ public:
     uint8_t loadState { loadStateAwake };
     bool allow_done_transition { true };
     Engine::RoutineHandle loadAction {};
+    // The target scene's load, once a switch that loads a scene has started it.
+    std::shared_ptr<Engine::AsyncOperation> operation;
 
 protected:
     virtual void PrepareTransition() = 0;

@@ -14,13 +14,6 @@ namespace QEV::SceneManagement {
 using Utility::QEVDebug;
 using Utility::QEVDebugExtensions;
 
-TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow)
-{
-    if (operation)
-        operation->SetAllowSceneActivation(allow);
-    return TransitionHandler::AllowSceneActivation(allow);
-}
-
 void TransitionHandlerMain::PrepareTransition()
 {
     QEVDebugExtensions::Log(QEVDebug::SceneLoader, "Prepare default transition");

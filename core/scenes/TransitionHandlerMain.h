@@ -4,18 +4,12 @@
 // at least animation_duration from the start of loading; wait for permission and for the new
 // scene to be active; brighten.
 #include "core/scenes/TransitionHandler.h"
-#include "platform/engine/AsyncOperation.h"
 
 namespace QEV::SceneManagement {
 
 class TransitionHandlerMain final : public TransitionHandler {
 public:
     using TransitionHandler::TransitionHandler;
-
-    TransitionHandler& AllowSceneActivation(bool allow) override;
-    using TransitionHandler::AllowSceneActivation;
-
-    std::shared_ptr<Engine::AsyncOperation> operation;
 
 protected:
     void PrepareTransition() override;

@@ -14,13 +14,6 @@ namespace QEV::SceneManagement {
 using Utility::QEVDebug;
 using Utility::QEVDebugExtensions;
 
-TransitionHandler& TransitionViaEmpty::AllowSceneActivation(bool allow)
-{
-    if (operation)
-        operation->SetAllowSceneActivation(allow);
-    return TransitionHandler::AllowSceneActivation(allow);
-}
-
 void TransitionViaEmpty::PrepareTransition()
 {
     QEVDebugExtensions::Log(QEVDebug::SceneLoader, "Prepare transition via empty");

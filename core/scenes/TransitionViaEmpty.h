@@ -3,7 +3,6 @@
 // replaces the current one (unloaded asynchronously), then the offers are asked (the fade turns
 // transparent while an ad shows), then the queue and the target load as in the usual switch.
 #include "core/scenes/TransitionHandler.h"
-#include "platform/engine/AsyncOperation.h"
 
 namespace QEV::SceneManagement {
 
@@ -11,11 +10,7 @@ class TransitionViaEmpty final : public TransitionHandler {
 public:
     using TransitionHandler::TransitionHandler;
 
-    TransitionHandler& AllowSceneActivation(bool allow) override;
-    using TransitionHandler::AllowSceneActivation;
-
     std::string current_scene;
-    std::shared_ptr<Engine::AsyncOperation> operation;
 
 protected:
     void PrepareTransition() override;

@@ -30,11 +30,7 @@ struct ReceiverEntry {
 std::vector<ReceiverEntry>& fade_receivers()
 {
     static std::vector<ReceiverEntry> list;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        RegisterCoreResetHandler();
-    }
+    RegisterCoreResetHandler(); // once per process
     return list;
 }
 
