@@ -20,6 +20,9 @@ const char* Usage()
            "  --script FILE    timed input: one 'SECONDS EVENT ARGS' per line, '#' comments;\n"
            "                   events: down X Y, move X Y, up X Y, tap X Y, key NAME, pause,\n"
            "                   resume, quit\n"
+           "  --ads MODE       how ads behave: fill (default; each full-screen ad shows for a\n"
+           "                   moment, then closes), fail (every request fails), none (no ad\n"
+           "                   is ever ready), stuck (a shown ad never reports its close)\n"
            "  --help           this text\n"
            "SIGTERM and SIGINT end the run through the quit path (stored preferences are saved),\n"
            "exit 0. A refused option, script or data folder exits with 2.\n";
@@ -83,6 +86,15 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Options& option
                 error = "--script needs a file, got an empty name";
                 return false;
             }
+        } else if (name == "--ads") {
+            if (!value(text))
+                return false;
+            std::optional<Ads::AdsBehaviour> behaviour = Ads::ParseAdsBehaviour(text);
+            if (!behaviour) {
+                error = "unknown ads mode " + Quoted(text) + " (fill, fail, none, stuck)";
+                return false;
+            }
+            options.ads = *behaviour;
         } else {
             error = "unknown option " + Quoted(name);
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 // The executable's options.
+#include "platform/ads/AdsBehaviour.h"
 #include "platform/engine/Application.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct Options {
     Engine::RuntimePlatform platform { Engine::RuntimePlatform::Android };
     std::optional<uint64_t> seed;   // none: drawn from entropy and logged
     std::string scriptFile;
+    Ads::AdsBehaviour ads { Ads::AdsBehaviour::Fill }; // how the ads stand-in fills requests
     bool help { false };
 };
 

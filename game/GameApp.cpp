@@ -8,6 +8,7 @@
 #include "game/PrintableText.h"
 #include "game/QuitSignals.h"
 #include "game/startup/GameRegistration.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Entropy.h"
@@ -39,6 +40,7 @@ void LogSeed(uint64_t seed, bool given)
 void GameApp::ConfigureEngine(const Options& options)
 {
     Engine::Application::SetPlatform(options.platform);
+    Ads::AdsSdk::SetBehaviour(options.ads);
     if (!options.dataFolder.empty()) {
         Engine::Application::SetPersistentDataPath(options.dataFolder);
         Engine::Application::SetTemporaryCachePath(options.dataFolder + "/cache");

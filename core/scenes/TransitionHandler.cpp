@@ -4,6 +4,7 @@
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/SceneLoaderBase.h"
 #include "core/services/CoroutineHandler.h"
+#include "core/services/DelayedCallHandler.h"
 #include "core/services/NextFrameCall.h"
 #include "core/services/QEVSettings.h"
 #include "core/services/ServiceFade.h"
@@ -96,6 +97,24 @@ void TransitionHandler::WaitForAdsToClose()
             self->ContinueLoadAfterAdsOfferDone(visible);
     };
     _waitingForAds = true;
+    _adsWatchdog = DelayedCallHandler::DelayedCall(DelayedCallHandler::Action([weak] {
+        if (std::shared_ptr<TransitionHandler> self = weak.lock())
+            self->GiveUpWaitingForAds();
+    }),
+        fullscreen_ad_wait_limit, true);
+}
+
+void TransitionHandler::GiveUpWaitingForAds()
+{
+    _adsWatchdog = {};
+    if (!_waitingForAds || _finished)
+        return;
+    QEVDebugExtensions::Error(QEVDebug::SceneLoader,
+        "The full-screen ad did not report its close within "
+            + std::to_string(static_cast<int>(fullscreen_ad_wait_limit)) + " s"
+            + "; the transition goes on without it.");
+    // The write reaches this transition's own wait, which continues the load.
+    ADS::Core::AdsInterop::SetFullscreenAdVisible(false);
 }
 
 void TransitionHandler::StopWaitingForAds()
@@ -105,6 +124,9 @@ void TransitionHandler::StopWaitingForAds()
     _waitingForAds = false;
     ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged() -= _adsToken;
     _adsToken = nullptr;
+    if (!_adsWatchdog.IsNull())
+        DelayedCallHandler::StopDelayedCall(_adsWatchdog);
+    _adsWatchdog = {};
 }
 
 void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible)

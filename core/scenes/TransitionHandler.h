@@ -27,6 +27,10 @@ public:
     static constexpr uint8_t loadStateAwake = 0;
     static constexpr uint8_t loadStateWaitOfPrepare = 1;
     static constexpr uint8_t loadStatePrepare = 2;
+    // Real seconds a switch waits for a full-screen ad to report its close. An ad that never does
+    // would keep the screen dark for ever: past the limit the switch logs an error, declares the
+    // screen free of full-screen ads and goes on.
+    static constexpr float fullscreen_ad_wait_limit = 60.0f;
 
     // A negative duration takes the settings' transition duration (both fades).
     TransitionHandler(std::string target_scene, float duration);
@@ -114,14 +118,18 @@ protected:
     // Real seconds still to wait for animation_duration since `start` (unscaled time); 0 when
     // none.
     float RemainingMinimumTime(double start) const;
-    // Waits for the next write of "no full-screen ad visible" and then continues the load.
+    // Waits for the next write of "no full-screen ad visible" and then continues the load; gives
+    // up after fullscreen_ad_wait_limit real seconds.
     void WaitForAdsToClose();
     void StopWaitingForAds();
 
 private:
+    void GiveUpWaitingForAds();
+
     bool _finished { false };
     bool _waitingForAds { false };
     Delegate<void(bool)> _adsToken {};
+    Engine::RoutineHandle _adsWatchdog {};
 };
 
 } // namespace QEV::SceneManagement

@@ -3,6 +3,7 @@
 #include "core/ads/AdsInterop.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizationResources.h"
+#include "core/scenes/TransitionHandler.h"
 #include "platform/engine/Time.h"
 #include "tests/core/scenes/SceneSwitchFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -340,6 +341,43 @@ TEST_F(SceneSwitchTest, AnAdsOfferHoldsTheDarkScreenUntilNoFullScreenAdIsVisible
     EXPECT_EQ(ActiveScene(), "B");
     AdsInterop::SetFullscreenAdVisible(false);
     EXPECT_FALSE(log.Contains("was ignored since the load already started")) << "the ads handler left with the wait";
+}
+
+TEST_F(SceneSwitchTest, AFullScreenAdThatNeverClosesHoldsTheSwitchOnlyUntilTheWaitLimit)
+{
+    auto ads = std::make_shared<RecordingOffer>("ads", -300, OfferReply::ShowWithAds);
+    ads->onAsk = [] { AdsInterop::SetFullscreenAdVisible(true); };
+    SceneLoaderBase::AddOffer(ads);
+    SceneLoaderBase::SwitchToScene("B");
+    ASSERT_TRUE(RunUntil([] { return IndexOf("offer ads") < Events().size(); }, 1.0f));
+    const double waitStart = Engine::Time::unscaledTime();
+    RunFor(TransitionHandler::fullscreen_ad_wait_limit - 1.0f);
+    EXPECT_EQ(ActiveScene(), "A");
+    EXPECT_FLOAT_EQ(FadeAlpha(), 1.0f);
+
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "B"; }, 5.0f));
+    EXPECT_GE(Engine::Time::unscaledTime() - waitStart, TransitionHandler::fullscreen_ad_wait_limit);
+    EXPECT_TRUE(log.Contains("QEV SceneLoader \u25BA The full-screen ad did not report its close within 60 s; "
+                             "the transition goes on without it."));
+    EXPECT_FALSE(AdsInterop::isFullscreenAdVisible()) << "the next switch must not wait for the same ad";
+    RunFor(2.0f);
+    EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f);
+}
+
+TEST_F(SceneSwitchTest, AnAdThatClosesInTimeLeavesNoWaitLimitBehind)
+{
+    auto ads = std::make_shared<RecordingOffer>("ads", -300, OfferReply::ShowWithAds);
+    ads->onAsk = [] { AdsInterop::SetFullscreenAdVisible(true); };
+    SceneLoaderBase::AddOffer(ads);
+    SceneLoaderBase::SwitchToScene("B");
+    ASSERT_TRUE(RunUntil([] { return IndexOf("offer ads") < Events().size(); }, 1.0f));
+    AdsInterop::SetFullscreenAdVisible(false);
+    ASSERT_TRUE(RunUntilIdle());
+    // A later ad on screen (a rewarded video in the new scene) is not cut short by the old wait.
+    AdsInterop::SetFullscreenAdVisible(true);
+    RunFor(TransitionHandler::fullscreen_ad_wait_limit + 1.0f);
+    EXPECT_TRUE(AdsInterop::isFullscreenAdVisible());
+    EXPECT_FALSE(log.Contains("did not report its close"));
 }
 
 TEST_F(SceneSwitchTest, TheScreenStaysDarkForTheMinimumTransitionTime)
