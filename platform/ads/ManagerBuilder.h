@@ -22,6 +22,11 @@ public:
 
 class ManagerBuilder {
 public:
+    // Mediation extras that the SDK passes to its social-network ad partner: the data-processing
+    // options and whether the advertiser may track ("1") or not ("0").
+    static constexpr const char* DataProcessingOptionsExtra = "social_partner_data_processing_options";
+    static constexpr const char* AdvertiserTrackingExtra = "social_partner_advertiser_tracking";
+
     // A builder over the current build settings.
     static ManagerBuilder FromBuildSettings();
 
