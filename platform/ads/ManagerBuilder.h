@@ -4,7 +4,7 @@
 // types and mediation extras, and may clear the banner size (0: the SDK makes no banner of its
 // own). Initialise throws NotSupportedError or std::runtime_error when a test scripts a build
 // failure (AdsSdk::ScriptBuildFailure); otherwise the new manager is kept by AdsSdk and queues
-// its load results. Main thread only.
+// its load results, and an info line says that it started. Main thread only.
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/MediationManager.h"
 

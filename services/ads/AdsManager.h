@@ -134,7 +134,8 @@ public:
     // The common step of interstitial and rewarded requests: false for another kind, while no
     // manager exists or when the ad is not ready; true when it was handed to the SDK, and also
     // while another full-screen ad is visible (the caller then hears that ad's close). Queues no
-    // close when it refuses.
+    // close when it refuses; a show call of the SDK that throws answers false and is closed on
+    // the next frame, as its shown event was raised.
     static bool ShowInternal(ADS::AdKind kind, const std::shared_ptr<Ads::MediationManager>& manager);
     static void ShowInterstitial();
     // The same; answers whether the request was taken (the flag is ignored).

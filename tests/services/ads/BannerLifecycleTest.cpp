@@ -4,6 +4,8 @@
 #include "core/services/ServiceFade.h"
 #include "core/ui/OrderedViewsManager.h"
 #include "platform/engine/SceneManager.h"
+#include "core/services/StartupHooks.h"
+#include "services/ServicesRegistration.h"
 #include "services/ads/SmallBannerLifecycle.h"
 #include "tests/core/scenes/SceneSwitchFixture.h"
 #include "tests/services/ads/AdsTestSupport.h"
@@ -236,6 +238,18 @@ TEST_F(BannerTest, TheGamesLifecycleMadeFirstStillFindsTheDefaultToTakeOver)
     EXPECT_TRUE(Lifecycle().Equals(&Lifecycle()));
     SmallBannerAdLifecycle other(nullptr);
     EXPECT_FALSE(Lifecycle().Equals(&other));
+}
+
+TEST_F(BannerTest, InTheEditorTheManagerBuiltAtStartUpShowsTheBannerUnderTheGamesRules)
+{
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("MainMenu"));
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Editor);
+    QEV::RegisterServices();
+    QEV::StartupHooks::RunWave(QEV::StartupWave::AfterScene);
+    ASSERT_NE(AdsManager::current(), nullptr) << "built at once in the editor";
+    EXPECT_EQ(typeid(Lifecycle()), typeid(SmallBannerLifecycle));
+    EXPECT_TRUE(BannerOnScreen());
+    EXPECT_EQ(Position(), BannerPosition::BottomLeft);
 }
 
 TEST_F(BannerTest, OffMobileAndOutsideTheEditorTheBannerNeverShows)
