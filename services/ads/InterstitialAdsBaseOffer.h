@@ -2,8 +2,9 @@
 // InterstitialAdsBaseOffer: the scene offer that shows an interstitial while the screen is dark
 // during a scene switch (priority -300). It never shows one when leaving "InitScene" or a scene
 // of the subclass's ScenesList. When the ad is handed to the SDK it answers ShowWithAds, and the
-// switch waits until no full-screen ad is visible; otherwise Skipped, with no closed event
-// queued, and the switch goes on at once. No state of its own.
+// switch waits until no full-screen ad is visible; otherwise Skipped and the switch goes on at
+// once. A skipped request queues no closed event, except when the SDK's show call threw after the
+// shown event was raised (AdsManager::ShowInternal). No state of its own.
 #include "core/scenes/ISceneOffer.h"
 
 namespace QEV::ADS::Core {
