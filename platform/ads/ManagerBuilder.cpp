@@ -1,6 +1,10 @@
 #include "platform/ads/ManagerBuilder.h"
 
 #include "platform/ads/AdsSdk.h"
+#include "platform/ads/AdsBehaviour.h"
+#include "platform/engine/Log.h"
+
+#include <string>
 
 namespace Ads {
 
@@ -31,6 +35,8 @@ std::shared_ptr<MediationManager> ManagerBuilder::Initialise()
         enabled = enabled | types;
     auto manager = std::make_shared<MediationManager>(enabled & _allowed, _testAdMode, _extras);
     AdsSdk::AddManager(manager);
+    Engine::Log::Info("Ads: main manager initialised (behaviour " + std::string(AdsBehaviourName(AdsSdk::Behaviour()))
+        + (_testAdMode ? ", test ads" : "") + ")");
     manager->PostLoadResults(AdFormats::All);
     return manager;
 }

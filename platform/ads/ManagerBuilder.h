@@ -4,7 +4,7 @@
 // types and mediation extras, and may clear the banner size (0: the SDK makes no banner of its
 // own). Initialise throws NotSupportedError or std::runtime_error when a test scripts a build
 // failure (AdsSdk::ScriptBuildFailure); otherwise the new manager is kept by AdsSdk and queues
-// its load results. Main thread only.
+// its load results, and an info line says that it started. Main thread only.
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/MediationManager.h"
 
@@ -22,6 +22,11 @@ public:
 
 class ManagerBuilder {
 public:
+    // Mediation extras that the SDK passes to its social-network ad partner: the data-processing
+    // options and whether the advertiser may track ("1") or not ("0").
+    static constexpr const char* DataProcessingOptionsExtra = "social_partner_data_processing_options";
+    static constexpr const char* AdvertiserTrackingExtra = "social_partner_advertiser_tracking";
+
     // A builder over the current build settings.
     static ManagerBuilder FromBuildSettings();
 

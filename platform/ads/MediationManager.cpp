@@ -5,6 +5,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
+#include <stdexcept>
+
 namespace Ads {
 
 namespace {
@@ -41,6 +43,11 @@ void MediationManager::Show(AdKind kind)
         return;
     }
     ++_showCounts[Slot(kind)];
+    if (auto& scripted = _scriptedThrow[Slot(kind)]) {
+        std::string message = std::move(*scripted);
+        scripted.reset();
+        throw std::runtime_error(message);
+    }
     if (_shown) {
         PostShowFailure(kind, "Another ad is on screen");
         return;
@@ -100,6 +107,12 @@ void MediationManager::ScriptShowFailure(AdKind kind, std::string error)
 {
     if (kind != AdKind::None)
         _scriptedFailure[Slot(kind)] = std::move(error);
+}
+
+void MediationManager::ScriptShowThrow(AdKind kind, std::string message)
+{
+    if (kind != AdKind::None)
+        _scriptedThrow[Slot(kind)] = std::move(message);
 }
 
 bool MediationManager::CloseShownAd(RewardOutcome outcome)

@@ -49,6 +49,7 @@ public:
     bool IsReady(AdKind kind) const;
     bool IsEnabled(AdKind kind) const;
     // Interstitial or Rewarded; another kind is refused with an error log and raises nothing.
+    // Throws only when a test scripted it (ScriptShowThrow).
     void Show(AdKind kind);
     // The same view for the same size; Unset asks for Banner.
     std::shared_ptr<BannerView> GetBannerView(BannerSize size);
@@ -78,6 +79,9 @@ public:
     void ClearScriptedReady(AdKind kind);
     // The next show of the kind fails with this text.
     void ScriptShowFailure(AdKind kind, std::string error);
+    // The next show call of the kind throws std::runtime_error with this text at once, raising
+    // nothing (a broken SDK bridge).
+    void ScriptShowThrow(AdKind kind, std::string message);
     // While held, a shown ad stays until CloseShownAd (as in the Stuck behaviour).
     void SetClosesHeld(bool held) { _closesHeld = held; }
     // Ends the ad on screen as the outcome says; false when none is shown.
@@ -119,6 +123,7 @@ private:
     std::optional<ShownAd> _shown;
     std::array<std::optional<bool>, 5> _scriptedReady {};
     std::array<std::optional<std::string>, 5> _scriptedFailure {};
+    std::array<std::optional<std::string>, 5> _scriptedThrow {};
     std::array<int, 5> _showCounts {};
     std::vector<std::shared_ptr<BannerView>> _bannerViews;
 };
