@@ -6,7 +6,9 @@
 #include "game/scenes/InitScene.h"
 #include "media/MediaRegistration.h"
 #include "platform/engine/Application.h"
+#include "platform/ads/AdsSettings.h"
 #include "platform/engine/SceneManager.h"
+#include "services/ServicesRegistration.h"
 #include "shell/ShellRegistration.h"
 
 namespace Game {
@@ -21,10 +23,15 @@ void RegisterScenes()
 void RegisterGame()
 {
     QEV::RegisterMedia();
+    QEV::RegisterServices();
     QEV::RegisterShell();
-    // Development builds show the scene switches in the log, whatever the settings record says.
-    if (Engine::Application::IsDebugBuild())
+    // Development builds show the scene switches in the log, whatever the settings record says,
+    // and run the ads SDK in its debug mode, which turns the ads channel on when the ads manager
+    // starts.
+    if (Engine::Application::IsDebugBuild()) {
         QEV::Utility::QEVDebugExtensions::SetEnabled(QEV::Utility::QEVDebug::SceneLoader, true);
+        Ads::AdsSettings::SetDebugMode(true);
+    }
 }
 
 } // namespace Game

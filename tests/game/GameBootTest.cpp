@@ -44,13 +44,14 @@ TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGam
     ASSERT_NE(Engine::SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
     EXPECT_FALSE(QEV::SceneManagement::SceneLoaderBase::IsLoadingLevel());
-    // The switch, the offers asked (the keep-awake offer) and its completion, in this order.
+    // The switch, the offers asked (the keep-awake and the interstitial offer) and its completion, in
+    // this order.
     const std::vector<std::string> expected {
         "QEV SceneLoader ► Apply TransitionHandlerMain: MainMenu",
         "QEV SceneLoader ► Prepare default transition",
         "QEV SceneLoader ► Call Screen Obscured event",
-        "QEV SceneLoader ► Initialize Scene Offers count: 1",
-        "QEV SceneLoader ► Check Scene Offers found: 1",
+        "QEV SceneLoader ► Initialize Scene Offers count: 2",
+        "QEV SceneLoader ► Check Scene Offers found: 2",
         "QEV SceneLoader ► All Offers are checked and skipped",
         // The language's text table, queued in "InitScene", loads behind the fade.
         "QEV SceneLoader ► Load resources for scene: LanguageText/Textenglish",

@@ -81,9 +81,10 @@ TEST_F(SleeplessSceneOfferTest, EachSwitchSetsTheSleepTimeoutOfTheTargetScene)
         ASSERT_TRUE(SwitchTo(step.target));
         EXPECT_EQ(Engine::Screen::SleepTimeout(), step.timeout);
     }
-    // The loader made the registered class once and asks it in every switch.
-    EXPECT_EQ(log.Count("QEV SceneLoader \u25BA Initialize Scene Offers count: 1"), 1u);
-    EXPECT_EQ(log.Count("QEV SceneLoader \u25BA Check Scene Offers found: 1"), 4u);
+    // The loader made the registered classes (this offer and the interstitial offer) once and
+    // asks them in every switch.
+    EXPECT_EQ(log.Count("QEV SceneLoader \u25BA Initialize Scene Offers count: 2"), 1u);
+    EXPECT_EQ(log.Count("QEV SceneLoader \u25BA Check Scene Offers found: 2"), 4u);
     ASSERT_NE(SceneLoaderBase::FindOffer<SleeplessSceneOffer>(), nullptr);
 }
 
@@ -95,11 +96,11 @@ TEST_F(SleeplessSceneOfferTest, AReloadOfTheCurrentSceneLeavesTheTimeoutAlone)
     EXPECT_TRUE(log.Contains("QEV SceneLoader \u25BA All Offers are checked and skipped"));
 }
 
-TEST_F(SleeplessSceneOfferTest, RegisteringTwiceStillMakesOneOffer)
+TEST_F(SleeplessSceneOfferTest, RegisteringTwiceStillMakesOneOfferOfEachClass)
 {
     RegisterShell();
     ASSERT_TRUE(SwitchTo("Map"));
-    EXPECT_EQ(SceneLoaderBase::Offers().size(), 1u);
+    EXPECT_EQ(SceneLoaderBase::Offers().size(), 2u);
 }
 
 } // namespace

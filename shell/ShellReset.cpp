@@ -1,0 +1,25 @@
+#include "shell/ShellReset.h"
+
+#include "platform/engine/Engine.h"
+#include "shell/scenes/SceneLoader.h"
+
+#include <mutex>
+
+namespace QEV {
+
+namespace {
+
+void ResetShellState()
+{
+    SceneLoader::OnSceneLoaded.Reset();
+}
+
+} // namespace
+
+void RegisterShellResetHandler()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { Engine::RegisterResetHandler(&ResetShellState); });
+}
+
+} // namespace QEV
