@@ -56,7 +56,7 @@ public:
     Engine::RectTransform* PanelObj() const { return _panelObj.Get(); }
 
     // Waits for the end of the current frame and does nothing more.
-    Engine::Routine IeDelayAppear();
+    virtual Engine::Routine IeDelayAppear();
 
     // ---- Editing ----------------------------------------------------------------------------
     // Puts the panel at the shown or hidden position at once.
