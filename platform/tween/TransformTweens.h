@@ -3,8 +3,7 @@
 // reads the value it starts from when the tween starts (after its delay, once per life of the
 // tween, so loops and restarts replay the same range), links to the transform, and so dies with
 // its object without running OnComplete or OnKill. It eases and loops like any float tween and
-// costs the same per frame: one setter call, no allocation. A transform that is already gone is
-// refused with a log line (null handle), as Library::To refuses such a target.
+// costs the same per frame: one setter call, no allocation (making one allocates its callbacks).
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
