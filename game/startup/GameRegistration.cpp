@@ -1,6 +1,7 @@
 #include "game/startup/GameRegistration.h"
 
 #include "core/logging/QEVDebugExtensions.h"
+#include "game/resources/RideWarningPanelTemplate.h"
 #include "game/resources/ServiceTemplates.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InitScene.h"
@@ -18,6 +19,7 @@ void RegisterScenes()
     Engine::SceneManager::RegisterScene("InitScene", &BuildInitScene);
     RegisterGameScenes();
     RegisterServiceTemplates();
+    RegisterRideWarningPanelTemplate();
 }
 
 void RegisterGame()

@@ -8,6 +8,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Vector.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace UI {
 
@@ -23,6 +24,11 @@ public:
     void SetContent(Engine::RectTransform* content) { _content = content; }
     Engine::RectTransform* viewport() const { return _viewport.Get(); }
     void SetViewport(Engine::RectTransform* viewport) { _viewport = viewport; }
+    // The bars of each axis, or null (kept as values only: they do not move the content).
+    Scrollbar* horizontalScrollbar() const { return _horizontalScrollbar.Get(); }
+    void SetHorizontalScrollbar(Scrollbar* bar) { _horizontalScrollbar = bar; }
+    Scrollbar* verticalScrollbar() const { return _verticalScrollbar.Get(); }
+    void SetVerticalScrollbar(Scrollbar* bar) { _verticalScrollbar = bar; }
 
     // Axes that are not allowed keep their position.
     Engine::Vector2 normalizedPosition() const { return { horizontalNormalizedPosition(), verticalNormalizedPosition() }; }
@@ -43,6 +49,8 @@ private:
     bool _vertical { true };
     Engine::Handle<Engine::RectTransform> _content;
     Engine::Handle<Engine::RectTransform> _viewport;
+    Engine::Handle<Scrollbar> _horizontalScrollbar;
+    Engine::Handle<Scrollbar> _verticalScrollbar;
 };
 
 } // namespace UI
