@@ -35,6 +35,7 @@ public:
 
     // ---- Playing ----------------------------------------------------------------------------
     AnimationState& animationState() { return *_state; }
+    const AnimationState& animationState() const { return *_state; }
     // Multiplies the frame time of every track (1 by default; 0 freezes its clips: no time
     // passes, so nothing completes or begins, while events of calls are still delivered). A
     // value that is not finite is refused with an error log.
