@@ -1,8 +1,5 @@
 #include "shell/ui/WarningPanelButtonClose.h"
 
-#include "core/scenes/SceneLoaderBase.h"
+#include "shell/scenes/SceneLoader.h"
 
-void WarningPanelButtonClose::ButtonPressed()
-{
-    QEV::SceneManagement::SceneLoaderBase::SwitchToScene("MainMenu", -1.0f);
-}
+void WarningPanelButtonClose::ButtonPressed() { QEV::SceneLoader::SwitchToScene(QEV::Scenes::MainMenu, -1.0f); }
