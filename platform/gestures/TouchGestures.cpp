@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameAnimator.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Physics2D.h"
@@ -31,6 +32,7 @@ namespace {
         Settings settings;
         Gesture touch;
         bool held { false };
+        bool advancing { false };
         GestureEvent touchStart { "Gestures: touch start" };
         GestureEvent touchDown { "Gestures: touch down" };
         GestureEvent touchUp { "Gestures: touch up" };
@@ -161,6 +163,15 @@ void TouchGestures::End()
 void TouchGestures::Advance()
 {
     State& s = Raw();
+    if (s.advancing) {
+        Engine::Log::Error("Gestures: Advance is refused inside a gesture event; the frame loop runs it");
+        return;
+    }
+    s.advancing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done { s.advancing };
     for (const Engine::PointerEvent& event : Engine::Input::FramePointerEvents()) {
         const Engine::Vector2 position { event.x, event.y };
         switch (event.phase) {

@@ -57,7 +57,8 @@ public:
     static const Gesture* CurrentTouch();
     static int TouchCount() { return CurrentTouch() ? 1 : 0; }
 
-    // The frame step (the frame animator calls it).
+    // The frame step (the frame animator calls it). Refused with an error log from inside a
+    // gesture event.
     static void Advance();
 
 private:

@@ -87,6 +87,16 @@ TEST_F(HandlerSafetyTest, AHandlerThatDestroysThePickedObjectLeavesTheTouchGoing
         << "the recorder subscribed first, so it saw the target alive";
 }
 
+TEST_F(HandlerSafetyTest, AHandlerCannotRunTheGestureStepAgain)
+{
+    MakeRecorder();
+    TouchGestures::TouchStart().Subscribe([](const Gesture&) { TouchGestures::Advance(); });
+    Down(10, 10);
+    Tick();
+    EXPECT_EQ(*events, (Log { "start - @10,10 d0,0" })) << "the frame's down is not taken twice";
+    EXPECT_TRUE(log.Contains("Gestures: Advance is refused inside a gesture event"));
+}
+
 TEST_F(HandlerSafetyTest, AHandlerOfADisabledComponentStillRunsUntilItUnsubscribes)
 {
     Recorder* recorder = MakeRecorder();
