@@ -19,6 +19,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
