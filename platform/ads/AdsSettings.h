@@ -14,8 +14,14 @@ public:
     AdsSettings() = delete;
 
     // ---- Interstitial interval ------------------------------------------------------------------
+    // The SDK's own pacing: an interstitial is ready only once the interval has passed since the
+    // later of the last restart and the close of the last interstitial (a process that has done
+    // neither may show one at once). Real (unscaled) time.
     // Restarts the minimum wait between interstitials at the current real time.
     static void RestartInterstitialInterval();
+    // The close of an interstitial (the stand-in's manager calls it).
+    static void NoteInterstitialClosed();
+    static bool InterstitialIntervalPassed();
     static int IntervalRestartCount() { return _intervalRestarts; }
     static double IntervalStartedAt() { return _intervalStartedAt; }
     static float InterstitialInterval() { return _interstitialInterval; }
@@ -46,6 +52,8 @@ private:
 
     static inline int _intervalRestarts { 0 };
     static inline double _intervalStartedAt { 0.0 };
+    static inline bool _pacing { false }; // a restart or a close has started the interval
+    static inline double _pacingSince { 0.0 };
     static inline float _interstitialInterval { 90.0f };
     static inline bool _eventsOnMainThread { false };
     static inline bool _analyticsCollection { false };

@@ -1,5 +1,7 @@
 #include "platform/ads/MediationManager.h"
 
+#include "platform/ads/AdsSettings.h"
+
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Log.h"
@@ -33,7 +35,9 @@ bool MediationManager::IsReady(AdKind kind) const
     if (!IsEnabled(kind) || AdsSdk::Behaviour() == AdsBehaviour::None)
         return false;
     // A full-screen ad on screen is not ready again until it has closed and reloaded.
-    return !(IsFullscreen(kind) && _shown);
+    if (IsFullscreen(kind) && _shown)
+        return false;
+    return kind != AdKind::Interstitial || AdsSettings::InterstitialIntervalPassed();
 }
 
 void MediationManager::Show(AdKind kind)
@@ -205,6 +209,8 @@ void MediationManager::FinishShownAd(RewardOutcome outcome)
             self->OnInterstitialClosed.Invoke();
         }
     });
+    if (kind == AdKind::Interstitial)
+        AdsSettings::NoteInterstitialClosed();
     PostLoadResults(FormatOf(kind));
 }
 

@@ -1,6 +1,7 @@
 // The behaviour modes of the ads stand-in by name, and what each mode does with a request.
 #include "AdsTestSupport.h"
 #include "platform/ads/AdsBehaviour.h"
+#include "platform/ads/AdsSettings.h"
 #include "platform/ads/BannerView.h"
 #include "tests/support/EngineFixture.h"
 
@@ -37,6 +38,11 @@ TEST(AdsBehaviourNames, ParsesExactlyTheFourModeNames)
 
 class AdsBehaviourTest : public EngineTest {
 protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        AdsSettings::SetInterstitialInterval(0.0f); // the pacing has a test of its own
+    }
     std::shared_ptr<MediationManager> Start(AdsBehaviour behaviour)
     {
         AdsSdk::SetBehaviour(behaviour);

@@ -3,6 +3,7 @@
 #include "AdsTestSupport.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/ads/BannerView.h"
+#include "platform/engine/Time.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineFixture.h"
 
@@ -26,6 +27,33 @@ protected:
     std::shared_ptr<MediationManager> manager;
     EventRecorder recorder;
 };
+
+TEST_F(MediationManagerTest, AnInterstitialIsReadyOnlyOnceTheIntervalHasPassedSinceARestartOrTheLastOne)
+{
+    AdsSettings::SetInterstitialInterval(10.0f);
+    EXPECT_TRUE(manager->IsReady(AdKind::Interstitial)) << "nothing has started the interval yet";
+
+    AdsSettings::RestartInterstitialInterval();
+    EXPECT_FALSE(manager->IsReady(AdKind::Interstitial));
+    EXPECT_TRUE(manager->IsReady(AdKind::Rewarded)) << "rewarded ads are not paced";
+    RunFor(9.9f);
+    EXPECT_FALSE(manager->IsReady(AdKind::Interstitial));
+    RunFor(0.2f);
+    ASSERT_TRUE(manager->IsReady(AdKind::Interstitial));
+
+    manager->Show(AdKind::Interstitial);
+    ASSERT_TRUE(RunUntil([&] { return !manager->ShownKind().has_value(); }, 5.0f));
+    Tick();
+    EXPECT_FALSE(manager->IsReady(AdKind::Interstitial)) << "the close of one starts the wait for the next";
+    RunFor(10.1f);
+    EXPECT_TRUE(manager->IsReady(AdKind::Interstitial));
+
+    // Real time counts: a paused game does not hold the interval.
+    AdsSettings::RestartInterstitialInterval();
+    Engine::Time::SetTimeScale(0.0f);
+    RunFor(10.1f);
+    EXPECT_TRUE(manager->IsReady(AdKind::Interstitial));
+}
 
 TEST_F(MediationManagerTest, ScriptedReadinessOverridesTheBehaviourPerKind)
 {

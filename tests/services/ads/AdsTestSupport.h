@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // The SDK's own pacing between interstitials has its tests in the stand-in's suite.
+        Ads::AdsSettings::SetInterstitialInterval(0.0f);
         QEV::NextFrameCall::EnsureAgent();
         QEV::Utility::QEVDebugExtensions::SetEnabled(QEV::Utility::QEVDebug::ADS, true);
         Record();

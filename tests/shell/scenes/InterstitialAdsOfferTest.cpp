@@ -3,6 +3,7 @@
 // the switch stays dark until the ad has closed.
 #include "core/ads/AdsInterop.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/ads/AdsSettings.h"
 #include "platform/ads/MediationManager.h"
 #include "services/ads/AdsManager.h"
 #include "shell/ShellRegistration.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        Ads::AdsSettings::SetInterstitialInterval(0.0f); // the SDK's pacing is tested with the stand-in
         Utility::QEVDebugExtensions::SetEnabled(Utility::QEVDebug::SceneLoader, true);
         for (const char* name : { "InitScene", "MainMenu", "Map", "Runner", "CleanBus" })
             Engine::SceneManager::RegisterScene(name, &BuildEmpty);

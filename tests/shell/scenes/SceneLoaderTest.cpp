@@ -3,6 +3,7 @@
 // scene-changed event that listens to the engine only while it has handlers.
 #include "core/ads/AdsInterop.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/ads/AdsSettings.h"
 #include "platform/ads/MediationManager.h"
 #include "services/ads/AdsManager.h"
 #include "shell/ShellRegistration.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        Ads::AdsSettings::SetInterstitialInterval(0.0f); // the SDK's pacing is tested with the stand-in
         Utility::QEVDebugExtensions::SetEnabled(Utility::QEVDebug::SceneLoader, true);
         Events().clear();
         for (const char* name : { "InitScene", "MainMenu", "Map", "Runner", "CleanBus" })
