@@ -1,6 +1,7 @@
 // Complete on endless tweens, and the pause callback.
 #include "TweenFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,24 @@ TEST_F(CompleteAndPause, OnPauseRunsWhenAPlayingTweenIsPausedAndReachesPartsUnde
     single.Play();
     EXPECT_EQ(Library::PauseAll(), 2);
     EXPECT_EQ(events, (std::vector<std::string> { "single", "sequence", "running part" }));
+}
+
+TEST_F(CompleteAndPause, APauseCallbackMayKillTweensAndMakeNewOnes)
+{
+    TweenHandle later;
+    TweenHandle made;
+    auto self = std::make_shared<TweenHandle>();
+    *self = Library::DelayedCall(5.0f, [] {}).OnPause([&later, &made, self] {
+        later.Kill();
+        made = Library::DelayedCall(5.0f, [] {});
+        self->Kill();
+    });
+    later = Library::DelayedCall(5.0f, [] {});
+    Step(0.5f);
+    EXPECT_EQ(Library::PauseAll(), 1);
+    EXPECT_FALSE(self->IsActive());
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_TRUE(made.IsPlaying()); // made during the call: not paused by it
 }
 
 } // namespace TweenTests
