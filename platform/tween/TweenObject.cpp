@@ -284,7 +284,8 @@ void TweenObject::FailTarget(const char* what)
 void TweenObject::WalkLoops(double fromElapsed, double toElapsed, bool fresh, RenderMode mode, uint64_t epoch)
 {
     if (_duration <= 0.0) {
-        _walkLoop = std::max(_loops - 1, 0);
+        // No time to walk: the end of the last loop shows (all increments added).
+        _walkLoop = _loopType == LoopType::Incremental ? std::max(_loops - 1, 0) : 0;
         Walk(0.0, 0.0, fresh, mode);
         return;
     }

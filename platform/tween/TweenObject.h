@@ -2,7 +2,8 @@
 // One tween in the library's table: the timing core that every kind of tween shares (delay,
 // loops, easing, play state, callbacks, link). A kind says what a moment of its timeline shows by
 // implementing Walk (and, when it has start values to capture or content to put back, Startup and
-// Rewind); the core does delays, loop counting, yoyo mirroring and the callbacks.
+// Rewind); the core does delays, loop counting, yoyo mirroring and the callbacks, tells a kind
+// which incremental loop it shows (Increments), and turns speeds into durations (Distance).
 //
 // Lifetime: the Library owns every TweenObject and destroys it only when no library operation is
 // running, so a killed object stays valid for code still inside its callbacks. User code holds
