@@ -5,10 +5,12 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/IntervalTween.h"
 #include "platform/tween/LibraryAnimator.h"
+#include "platform/tween/PathTween.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenLog.h"
 #include "platform/tween/TweenTable.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/tween/VectorTween.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,7 @@ namespace Tween {
 
 namespace {
 
-constexpr size_t KindCount = 3;
+constexpr size_t KindCount = size_t(TweenKind::Path) + 1;
 
 struct State {
     TweenTable table;
@@ -165,6 +167,10 @@ T* Library::Make()
     return tween;
 }
 
+// The kinds made outside this file (MoveTweens).
+template VectorTween* Library::Make<VectorTween>();
+template PathTween* Library::Make<PathTween>();
+
 TweenHandle Library::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration)
 {
     if (!getter || !setter) {
@@ -259,12 +265,17 @@ TweenHandle Library::DelayedCall(TweenTarget target, float seconds, std::functio
 int Library::PauseAll()
 {
     BusyScope scope; // tweens found with a dead link die here; the order stays put
+    const std::vector<TweenHandle>& order = S().table.Order();
+    // OnPause callbacks may make tweens: those are not paused by this call.
+    const size_t count = order.size();
     int paused = 0;
-    for (TweenHandle handle : S().table.Order()) {
-        TweenObject* tween = FindLive(handle);
+    for (size_t i = 0; i < count; ++i) {
+        TweenObject* tween = FindLive(order[i]);
         if (tween && !tween->IsNested() && tween->IsPlaying()) {
             tween->SetPlaying(false);
             ++paused;
+            if (!tween->IsComplete())
+                tween->CallPauseCallbacks();
         }
     }
     return paused;

@@ -81,6 +81,7 @@ private:
     friend struct SequenceHandle;
     friend class TweenObject;
     friend class Sequence;
+    friend class MoveTweens;
 
     enum class KillMode { WithCallbacks, Silent };
 

@@ -12,6 +12,7 @@ bool Sequence::Insert(double time, TweenObject& part)
     if (IsLayoutLocked() || !std::isfinite(time) || time < 0.0)
         return false;
     part.SetParent(Handle());
+    part.ResolveSpeed(); // the layout needs the part's length now
     const double end = time + part.Span();
     Place({ time, end, part.Handle(), nullptr });
     _end = std::max(_end, end);
@@ -67,6 +68,17 @@ void Sequence::KillParts()
     for (const Part& part : _parts) {
         if (TweenObject* tween = part.tween.IsNull() ? nullptr : Library::Find(part.tween))
             Library::Kill(*tween, Library::KillMode::Silent);
+    }
+}
+
+void Sequence::CallPauseCallbacks()
+{
+    const uint64_t epoch = Epoch();
+    TweenObject::CallPauseCallbacks();
+    for (size_t i = 0; i < _parts.size() && !Interrupted(epoch); ++i) {
+        TweenObject* tween = _parts[i].tween.IsNull() ? nullptr : Library::Find(_parts[i].tween);
+        if (tween && tween->Clock() > 0.0 && !tween->IsComplete())
+            tween->CallPauseCallbacks();
     }
 }
 

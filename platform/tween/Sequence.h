@@ -35,6 +35,8 @@ public:
 
     bool PartLinksAlive() const override;
     void KillParts() override;
+    // Its own OnPause, then that of every part under way (started, not complete), in start order.
+    void CallPauseCallbacks() override;
 
 protected:
     void Walk(double from, double to, bool fresh, RenderMode mode) override;

@@ -2,9 +2,12 @@
 
 #include "platform/tween/Library.h"
 #include "platform/tween/TweenLog.h"
+#include "platform/tween/PathTween.h"
 #include "platform/tween/TweenObject.h"
+#include "platform/tween/TweenParams.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace Tween {
@@ -73,6 +76,19 @@ TweenHandle TweenHandle::SetUpdate(bool independentUpdate) const
     return *this;
 }
 
+TweenHandle TweenHandle::SetSpeedBased(bool speedBased) const
+{
+    TweenObject* tween = Library::FindFor(*this, "SetSpeedBased");
+    if (!tween)
+        return *this;
+    if (tween->IsLayoutLocked()) {
+        TweenLog::Warning("SetSpeedBased after the tween started or joined a sequence; ignored");
+        return *this;
+    }
+    tween->SetSpeedBased(speedBased);
+    return *this;
+}
+
 TweenHandle TweenHandle::SetAutoKill(bool autoKill) const
 {
     if (TweenObject* tween = Library::FindFor(*this, "SetAutoKill"))
@@ -135,6 +151,31 @@ TweenHandle TweenHandle::OnKill(std::function<void()> callback) const
     return SetCallback(*this, TweenCallback::Kill, "OnKill", std::move(callback), Library::FindFor(*this, "OnKill"));
 }
 
+TweenHandle TweenHandle::OnPause(std::function<void()> callback) const
+{
+    return SetCallback(*this, TweenCallback::Pause, "OnPause", std::move(callback), Library::FindFor(*this, "OnPause"));
+}
+
+TweenHandle TweenHandle::OnWaypointChange(std::function<void(int)> callback) const
+{
+    TweenObject* tween = Library::FindFor(*this, "OnWaypointChange");
+    if (!tween)
+        return *this;
+    if (tween->Kind() != TweenKind::Path) {
+        TweenLog::Verbose("OnWaypointChange on a tween without waypoints; nothing to call");
+        return *this;
+    }
+    if (!static_cast<PathTween*>(tween)->SetWaypointCallback(std::move(callback)))
+        TweenLog::Warning("OnWaypointChange set from inside a callback of the same tween; ignored");
+    return *this;
+}
+
+TweenHandle TweenHandle::SetAs(const TweenParams& params) const
+{
+    params.ApplyTo(*this);
+    return *this;
+}
+
 // ---- Control ---------------------------------------------------------------------------------
 
 void TweenHandle::Play() const
@@ -158,7 +199,11 @@ void TweenHandle::Pause() const
         return;
     if (tween->IsNested())
         return RefuseNested("Pause");
+    if (!tween->IsPlaying() || tween->IsComplete())
+        return;
+    Library::BusyScope scope;
     tween->SetPlaying(false);
+    tween->CallPauseCallbacks();
 }
 
 void TweenHandle::Kill(bool complete) const
@@ -169,8 +214,11 @@ void TweenHandle::Kill(bool complete) const
     if (tween->IsNested())
         return RefuseNested("Kill");
     Library::BusyScope scope;
-    if (complete && !tween->IsEndless() && !tween->IsComplete() && Library::CheckLinks(*tween))
-        tween->RenderTo(tween->Span(), RenderMode::Normal);
+    if (complete && !tween->IsComplete() && Library::CheckLinks(*tween)) {
+        tween->EndWithCurrentLoop();
+        // Infinity: a speed-based tween that has not started learns its end only in this render.
+        tween->RenderTo(std::numeric_limits<double>::infinity(), RenderMode::Normal);
+    }
     Library::Kill(*tween, Library::KillMode::WithCallbacks);
 }
 
@@ -181,14 +229,11 @@ void TweenHandle::Complete() const
         return;
     if (tween->IsNested())
         return RefuseNested("Complete");
-    if (tween->IsEndless()) {
-        TweenLog::Warning("Complete on an endless tween; it has no end, ignored");
-        return;
-    }
     Library::BusyScope scope;
     if (tween->IsComplete() || !Library::CheckLinks(*tween))
         return;
-    tween->RenderTo(tween->Span(), RenderMode::Normal);
+    tween->EndWithCurrentLoop();
+    tween->RenderTo(std::numeric_limits<double>::infinity(), RenderMode::Normal);
     Library::Settle(*tween);
 }
 

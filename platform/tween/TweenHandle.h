@@ -17,7 +17,11 @@
 namespace Tween {
 
 // Restart: every loop plays from the start. Yoyo: every second loop plays backwards.
-enum class LoopType { Restart, Yoyo };
+// Incremental: every loop starts where the last one ended and moves by the same amount again
+// (a sequence loops Incremental as Restart; a tween without a value to move has no increment).
+enum class LoopType { Restart, Yoyo, Incremental };
+
+class TweenParams;
 
 struct TweenHandle {
     uint32_t index { 0 };
@@ -34,6 +38,12 @@ struct TweenHandle {
     TweenHandle SetEase(Ease ease) const;
     // true: advance by real (unscaled) time, going on while the time scale is 0.
     TweenHandle SetUpdate(bool independentUpdate) const;
+    // On: the duration given at creation is a speed in units per second (degrees for rotations,
+    // the value's units for value tweens). The tween learns its length when it starts (after its
+    // delay), or when it joins a sequence, from the distance it moves in one loop: a move from its
+    // start to its end, a path along its curve. Until then Duration answers the number as given.
+    // Tweens without a distance (delayed calls, sequences) keep it as seconds. Fixed once started.
+    TweenHandle SetSpeedBased(bool speedBased = true) const;
     // On (the default): the tween is killed when it completes. Off: it stays, paused, at its end.
     TweenHandle SetAutoKill(bool autoKill) const;
     // Give the tween's object back to the library's pool once it is killed.
@@ -53,13 +63,26 @@ struct TweenHandle {
     TweenHandle OnStepComplete(std::function<void()> callback) const;
     TweenHandle OnComplete(std::function<void()> callback) const;
     TweenHandle OnKill(std::function<void()> callback) const;
+    // OnPause: a playing tween was paused (Pause, Library::PauseAll); a tween inside a sequence
+    // hears it when its sequence is paused while it is under way.
+    TweenHandle OnPause(std::function<void()> callback) const;
+    // Path tweens: the index of the waypoint just reached (see MoveTweens::Path). Other kinds have
+    // no waypoints and keep nothing.
+    TweenHandle OnWaypointChange(std::function<void(int)> callback) const;
+
+    // Applies every setting and callback that the parameter set holds, as the matching calls
+    // above would, in TweenParams' order. Calls made before or after it on the handle count as
+    // usual: for each setting the last one wins.
+    TweenHandle SetAs(const TweenParams& params) const;
 
     // Control. A tween inside a sequence is controlled through its sequence: these refuse it.
     void Play() const;
     void Pause() const;
-    // Kill; with complete true, it first jumps to its end (OnComplete runs) unless it is endless.
+    // Kill; with complete true, it first completes as Complete does.
     void Kill(bool complete = false) const;
-    // Jump to the end of the last loop (callbacks as if it played there). Endless: refused.
+    // Jump to the end of the last loop (callbacks as if it played there). An endless tween makes
+    // the loop it is in its last one: it jumps to that loop's end, runs OnStepComplete and
+    // OnComplete, and stops there (and dies, when it autokills).
     void Complete() const;
     // Back to the start, delay included, and play. OnStart runs again when the delay is over.
     void Restart() const;

@@ -41,7 +41,33 @@ void TweenObject::SetDelay(double seconds)
 void TweenObject::SetLoops(int loops, LoopType type)
 {
     _loops = loops < 0 ? -1 : std::max(loops, 1);
-    _loopType = type;
+    // A sequence has no value of its own to carry on: its parts replay as they are.
+    _loopType = type == LoopType::Incremental && _kind == TweenKind::Sequence ? LoopType::Restart : type;
+}
+
+void TweenObject::ResolveSpeed()
+{
+    if (!SpeedPending())
+        return;
+    _speedResolved = true;
+    const double distance = Distance();
+    if (distance < 0.0)
+        return;
+    const double speed = _duration;
+    if (speed <= 0.0) {
+        TweenLog::Warning("a speed-based tween with a speed of 0; it completes at once");
+        _duration = 0.0;
+        return;
+    }
+    SetDuration(distance / speed);
+}
+
+void TweenObject::EndWithCurrentLoop()
+{
+    if (!IsEndless())
+        return;
+    const int64_t loop = LoopAt(Elapsed());
+    _loops = int(std::min<int64_t>(loop + 1, std::numeric_limits<int>::max()));
 }
 
 bool TweenObject::SetCallback(TweenCallback which, std::function<void()> callback)
@@ -55,6 +81,7 @@ bool TweenObject::SetCallback(TweenCallback which, std::function<void()> callbac
     case TweenCallback::StepComplete: _onStepComplete = std::move(callback); break;
     case TweenCallback::Complete: _onComplete = std::move(callback); break;
     case TweenCallback::Kill: _onKill = std::move(callback); break;
+    case TweenCallback::Pause: _onPause = std::move(callback); break;
     }
     return true;
 }
@@ -62,6 +89,11 @@ bool TweenObject::SetCallback(TweenCallback which, std::function<void()> callbac
 void TweenObject::CallKillCallback()
 {
     Call(_onKill, "OnKill");
+}
+
+void TweenObject::CallPauseCallbacks()
+{
+    Call(_onPause, "OnPause");
 }
 
 double TweenObject::Elapsed() const
@@ -78,7 +110,8 @@ void TweenObject::RenderTo(double clock, RenderMode mode)
 {
     if (std::isnan(clock) || _killed)
         return;
-    clock = std::clamp(clock, 0.0, Span());
+    // A speed-based tween learns its length at its start: until then its end is not known.
+    clock = std::clamp(clock, 0.0, SpeedPending() ? std::numeric_limits<double>::infinity() : Span());
     if (clock < _clock) {
         RewindAll();
         mode = RenderMode::Silent;
@@ -86,7 +119,7 @@ void TweenObject::RenderTo(double clock, RenderMode mode)
     const uint64_t epoch = ++_epoch;
     const double previousClock = _clock;
     _clock = clock;
-    const double elapsed = clock - _delay;
+    double elapsed = clock - _delay;
     if (elapsed < 0.0)
         return;
 
@@ -106,6 +139,11 @@ void TweenObject::RenderTo(double clock, RenderMode mode)
         Startup();
         if (Interrupted(epoch))
             return;
+        if (SpeedPending()) {
+            ResolveSpeed();
+            _clock = std::min(_clock, Span());
+            elapsed = _clock - _delay;
+        }
     }
     const bool fresh = !_rendered;
     _rendered = true;
@@ -143,6 +181,7 @@ void TweenObject::RenderTo(double clock, RenderMode mode)
 void TweenObject::RewindAll()
 {
     ++_epoch;
+    _walkLoop = 0;
     if (_rendered)
         Rewind();
     _clock = 0.0;
@@ -170,12 +209,15 @@ void TweenObject::ResetForReuse()
     _independentUpdate = false;
     _autoKill = true;
     _recyclable = false;
+    _speedBased = false;
+    _speedResolved = false;
     _link = {};
     _onStart = nullptr;
     _onUpdate = nullptr;
     _onStepComplete = nullptr;
     _onComplete = nullptr;
     _onKill = nullptr;
+    _onPause = nullptr;
     _callbackDepth = 0;
     _clock = 0.0;
     _completedLoops = 0;
@@ -189,6 +231,7 @@ void TweenObject::ResetForReuse()
     _loopIndex = 0;
     _loopStart = 0.0;
     _loopEnd = 0.0;
+    _walkLoop = 0;
     ResetKind();
 }
 
@@ -201,11 +244,24 @@ float TweenObject::EasedProgress(double localTime) const
 
 void TweenObject::Call(const std::function<void()>& callback, const char* name)
 {
-    if (!callback || !TargetAlive())
+    if (callback)
+        CallGuarded([&callback] { callback(); }, name);
+}
+
+void TweenObject::Call(const std::function<void(int)>& callback, int argument, const char* name)
+{
+    if (callback)
+        CallGuarded([&callback, argument] { callback(argument); }, name);
+}
+
+template <class Invoke>
+void TweenObject::CallGuarded(const Invoke& invoke, const char* name)
+{
+    if (!TargetAlive())
         return;
     ++_callbackDepth;
     try {
-        callback();
+        invoke();
     } catch (...) {
         Engine::LogCurrentException("Tween: " + std::string(name) + " callback");
     }
@@ -228,6 +284,8 @@ void TweenObject::FailTarget(const char* what)
 void TweenObject::WalkLoops(double fromElapsed, double toElapsed, bool fresh, RenderMode mode, uint64_t epoch)
 {
     if (_duration <= 0.0) {
+        // No time to walk: the end of the last loop shows (all increments added).
+        _walkLoop = _loopType == LoopType::Incremental ? std::max(_loops - 1, 0) : 0;
         Walk(0.0, 0.0, fresh, mode);
         return;
     }
@@ -253,15 +311,16 @@ void TweenObject::WalkLoops(double fromElapsed, double toElapsed, bool fresh, Re
     for (; loop <= toLoop; ++loop) {
         if (Interrupted(epoch))
             return;
-        const bool restart = _loopType == LoopType::Restart;
-        if (restart)
+        // Restart loops jump back to the start; incremental ones go on from where they are.
+        if (_loopType == LoopType::Restart)
             Rewind();
-        WalkInLoop(loop, 0.0, loop == toLoop ? to : duration, restart, mode);
+        WalkInLoop(loop, 0.0, loop == toLoop ? to : duration, _loopType != LoopType::Yoyo, mode);
     }
 }
 
 void TweenObject::WalkInLoop(int64_t loop, double from, double to, bool fresh, RenderMode mode)
 {
+    _walkLoop = loop;
     if (_loopType == LoopType::Yoyo && loop % 2 == 1) {
         Walk(_duration - from, _duration - to, fresh, mode);
         return;

@@ -2,7 +2,8 @@
 // One tween in the library's table: the timing core that every kind of tween shares (delay,
 // loops, easing, play state, callbacks, link). A kind says what a moment of its timeline shows by
 // implementing Walk (and, when it has start values to capture or content to put back, Startup and
-// Rewind); the core does delays, loop counting, yoyo mirroring and the callbacks.
+// Rewind); the core does delays, loop counting, yoyo mirroring and the callbacks, tells a kind
+// which incremental loop it shows (Increments), and turns speeds into durations (Distance).
 //
 // Lifetime: the Library owns every TweenObject and destroys it only when no library operation is
 // running, so a killed object stays valid for code still inside its callbacks. User code holds
@@ -22,9 +23,9 @@
 
 namespace Tween {
 
-enum class TweenKind { Value, Interval, Sequence };
+enum class TweenKind { Value, Interval, Sequence, Vector, Path };
 enum class RenderMode { Normal, Silent }; // Silent: no callbacks
-enum class TweenCallback { Start, Update, StepComplete, Complete, Kill };
+enum class TweenCallback { Start, Update, StepComplete, Complete, Kill, Pause };
 
 class TweenObject {
 public:
@@ -57,6 +58,16 @@ public:
     void SetEase(Ease ease) { _ease = ease; }
     Ease GetEase() const { return _ease; }
 
+    // Speed-based: the duration is a speed until ResolveSpeed turns it into seconds by the
+    // distance of one loop (Distance). The render of the start resolves it, and so does joining
+    // a sequence, which needs the length at once.
+    bool SpeedBased() const { return _speedBased; }
+    void SetSpeedBased(bool on) { _speedBased = on; }
+    bool SpeedPending() const { return _speedBased && !_speedResolved; }
+    void ResolveSpeed();
+    // Endless: the loop the clock is in becomes the last one, so that the tween can complete.
+    void EndWithCurrentLoop();
+
     // Options.
     bool IndependentUpdate() const { return _independentUpdate; }
     void SetIndependentUpdate(bool on) { _independentUpdate = on; }
@@ -79,6 +90,8 @@ public:
     bool SetCallback(TweenCallback which, std::function<void()> callback);
     bool InCallback() const { return _callbackDepth > 0; }
     void CallKillCallback();
+    // The tween stopped playing by a pause: OnPause runs (a sequence passes it on to its parts).
+    virtual void CallPauseCallbacks();
 
     // Play state.
     bool IsPlaying() const { return _isPlaying; }
@@ -121,12 +134,20 @@ protected:
     // Put the content back at its start, without callbacks.
     virtual void Rewind() { }
     virtual void ResetKind() { }
+    // The distance one loop moves, for speed-based tweens; negative: the kind has none.
+    virtual double Distance() { return -1.0; }
+
+    // While Walk runs: how many increments the loop being walked adds (its index for
+    // Incremental loops, else 0), and whether it is the mirrored leg of a yoyo loop.
+    double Increments() const { return _loopType == LoopType::Incremental ? double(_walkLoop) : 0.0; }
+    bool WalkingBackward() const { return _loopType == LoopType::Yoyo && _walkLoop % 2 == 1; }
 
     // Eased progress in [0, 1] (overshooting for some eases) at a local time of one loop.
     float EasedProgress(double localTime) const;
     // Runs a callback of this tween, logging what it throws. A tween whose linked object is gone
     // runs none: it dies (with its outermost sequence) without callbacks instead.
     void Call(const std::function<void()>& callback, const char* name);
+    void Call(const std::function<void(int)>& callback, int argument, const char* name);
     // Before touching the target: false, and the whole tween killed silently, when the linked
     // object is gone.
     bool TargetAlive() { return OwnLinkAlive() || KillForGoneTarget(); }
@@ -146,6 +167,8 @@ private:
     void NoteLoop(double elapsed);
     // Kills the whole tween silently; answers false.
     bool KillForGoneTarget();
+    template <class Invoke>
+    void CallGuarded(const Invoke& invoke, const char* name);
 
     TweenKind _kind;
     TweenHandle _handle {};
@@ -159,6 +182,8 @@ private:
     bool _independentUpdate { false };
     bool _autoKill { true };
     bool _recyclable { false };
+    bool _speedBased { false };
+    bool _speedResolved { false };
     Engine::ObjectId _link {};
 
     int _callbackDepth { 0 };
@@ -177,6 +202,8 @@ private:
     int64_t _loopIndex { 0 };
     double _loopStart { 0.0 };
     double _loopEnd { 0.0 };
+    // The loop that Walk is showing.
+    int64_t _walkLoop { 0 };
 
     // Last: a frame reads the timing state above and seldom a callback.
     std::function<void()> _onUpdate;
@@ -184,6 +211,7 @@ private:
     std::function<void()> _onStepComplete;
     std::function<void()> _onComplete;
     std::function<void()> _onKill;
+    std::function<void()> _onPause;
 };
 
 } // namespace Tween

@@ -1,5 +1,7 @@
 #include "platform/tween/ValueTween.h"
 
+#include "platform/engine/ExceptionText.h"
+
 #include <cmath>
 
 namespace Tween {
@@ -34,12 +36,26 @@ void ValueTween::Startup()
 
 void ValueTween::Walk(double, double to, bool, RenderMode)
 {
-    Show(EasedProgress(to));
+    Show(EasedProgress(to), Increments());
 }
 
 void ValueTween::Rewind()
 {
-    Show(0.0f);
+    Show(0.0f, 0.0);
+}
+
+double ValueTween::Distance()
+{
+    // Inside a sequence the length is needed before the start is read: the getter is asked now.
+    float from = _from;
+    if (_getter && !HasStarted() && OwnLinkAlive()) {
+        try {
+            from = _getter();
+        } catch (...) {
+            Engine::LogCurrentException("Tween: getter");
+        }
+    }
+    return std::fabs(double(_to) - double(from));
 }
 
 void ValueTween::ResetKind()
@@ -48,14 +64,19 @@ void ValueTween::ResetKind()
     _setter = nullptr;
     _from = 0.0f;
     _to = 0.0f;
+    _snapping = false;
 }
 
-void ValueTween::Show(float progress)
+void ValueTween::Show(float progress, double increments)
 {
     if (!_setter || IsKilled() || !TargetAlive())
         return;
     // std::lerp is exact at both ends: progress 1 gives the end value itself.
-    const float value = std::lerp(_from, _to, progress);
+    float value = std::lerp(_from, _to, progress);
+    if (increments > 0.0)
+        value = float(double(value) + increments * (double(_to) - double(_from)));
+    if (_snapping)
+        value = std::round(value);
     try {
         _setter(value);
     } catch (...) {

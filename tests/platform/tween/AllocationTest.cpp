@@ -1,5 +1,7 @@
 // A warm tween pass allocates nothing.
+#include "TransformFixture.h"
 #include "TweenFixture.h"
+#include "platform/tween/MoveTweens.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <vector>
@@ -43,6 +45,42 @@ TEST_F(TweenAllocation, AWarmPassAllocatesNothing)
     EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
     EXPECT_EQ(completions, 66);
     EXPECT_EQ(Library::TotalActive(), 35); // the 34 endless tweens and the sequence
+}
+
+using TransformTweenAllocation = TransformFixture;
+
+TEST_F(TransformTweenAllocation, RunningPathsAndMovesAllocateNothing)
+{
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "the counting operator new is not in use (sanitizer build)";
+    using Engine::Vector3;
+    using Tween::MoveTweens;
+    using Tween::PathMode;
+    using Tween::PathType;
+    Library::SetTweensCapacity(50, 0);
+    const std::vector<Vector3> waypoints { { 0, 0 }, { 2, 1 }, { 3, 3 }, { 1, 4 }, { 0, 2 } };
+    const PathType types[] = { PathType::Linear, PathType::CatmullRom, PathType::CubicBezier };
+    const PathMode modes[] = { PathMode::Ignore, PathMode::Full3D, PathMode::TopDown2D, PathMode::Sidescroller2D };
+    int reached = 0;
+    std::vector<Engine::SceneObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        Engine::Transform& transform = *Engine::SceneObject::Create("Mover")->GetTransform();
+        MoveTweens::Path(transform, waypoints, 0.3f + 0.1f * float(i % 4), types[i % 3], modes[i % 4])
+            .SetLoops(-1, i % 2 ? Tween::LoopType::Yoyo : Tween::LoopType::Restart)
+            .SetSpeedBased(i % 5 == 0)
+            .OnWaypointChange([&reached](int) { ++reached; });
+        MoveTweens::Move(transform, { 5, 5 }, 0.4f).SetLoops(-1, Tween::LoopType::Incremental);
+        MoveTweens::LocalMoveY(*_transform, 3.0f, 0.7f, Tween::Snapping::WholeUnits).SetLoops(-1, Tween::LoopType::Yoyo);
+        MoveTweens::LocalRotate(transform, { 0, 0, 180 }, 0.5f).SetLoops(-1);
+    }
+    Frames(30, 1.0f / 60.0f); // warm: every tween has started
+    const int reachedWhileWarming = reached;
+
+    TestSupport::AllocationCounter::Start();
+    Frames(120, 1.0f / 60.0f);
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
+    EXPECT_GT(reached, reachedWhileWarming);
+    EXPECT_EQ(Library::TotalActive(), 48);
 }
 
 } // namespace TweenTests

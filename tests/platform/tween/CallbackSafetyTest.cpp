@@ -159,6 +159,56 @@ TEST_F(CallbackSafety, AThrowingCallbackIsLoggedAndTheTweenGoesOn)
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(CallbackSafety, AThrowingCallbackOfAnyKindLeavesTheOtherTweensRunning)
+{
+    // Tween "faulty" throws from one kind of callback; the tweens made before and after it go on
+    // in the same frames, and the faulty one goes on too.
+    const char* kinds[] = { "OnStart", "OnUpdate", "OnStepComplete", "OnComplete", "OnKill", "OnPause" };
+    for (const std::string kind : kinds) {
+        SCOPED_TRACE(kind);
+        Library::Reset();
+        _log.Clear();
+        float before = 0.0f;
+        float after = 0.0f;
+        float faultyValue = 0.0f;
+        int completions = 0;
+        auto thrower = [kind] { throw std::runtime_error(kind + " failed"); };
+        auto make = [&](float& value) {
+            return Library::Value(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; })
+                .SetEase(Ease::Linear)
+                .OnComplete([&] { ++completions; });
+        };
+        make(before);
+        TweenHandle faulty = Library::Value(0.0f, 1.0f, 1.0f, [&](float v) { faultyValue = v; }).SetEase(Ease::Linear);
+        if (kind == "OnStart")
+            faulty.OnStart(thrower);
+        else if (kind == "OnUpdate")
+            faulty.OnUpdate(thrower);
+        else if (kind == "OnStepComplete")
+            faulty.OnStepComplete(thrower);
+        else if (kind == "OnComplete")
+            faulty.OnComplete(thrower);
+        else if (kind == "OnKill")
+            faulty.OnKill(thrower);
+        else
+            faulty.OnPause(thrower);
+        make(after);
+        Step(0.5f);
+        Library::PauseAll();
+        for (TweenHandle paused : Library::PausedTweens())
+            paused.Play();
+        Step(0.5f);
+        EXPECT_EQ(before, 1.0f);
+        EXPECT_EQ(after, 1.0f);
+        EXPECT_EQ(faultyValue, 1.0f);
+        EXPECT_EQ(completions, 2);
+        EXPECT_FALSE(faulty.IsActive());
+        EXPECT_GE(_log.Count("Tween: " + kind + " callback: runtime_error: " + kind + " failed",
+                      Engine::LogLevel::Exception),
+            1u);
+    }
+}
+
 TEST_F(CallbackSafety, AThrowingSetterOrGetterKillsTheTweenSilently)
 {
     struct Case {

@@ -75,7 +75,7 @@ TEST_F(LibrarySettings, ErrorsOnlyHidesWarnings)
     Library::Init(false, true, LogBehaviour::ErrorsOnly);
     TweenHandle tween = Library::DelayedCall(1.0f, [] {});
     tween.Complete();
-    Library::DelayedCall(1.0f, [] {}).SetLoops(-1).Complete(); // warning: endless
+    Library::DelayedCall(1.0f, [] {}).SetLoops(-5); // warning: taken as endless
     Library::To(nullptr, nullptr, 0.0f, 1.0f); // error
     EXPECT_EQ(_log.Count("Tween:", Engine::LogLevel::Warning), 0u);
     EXPECT_EQ(_log.Count("Tween:", Engine::LogLevel::Error), 1u);
