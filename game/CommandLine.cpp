@@ -23,6 +23,7 @@ const char* Usage()
            "  --ads MODE       how ads behave: fill (default; each full-screen ad shows for a\n"
            "                   moment, then closes), fail (every request fails), none (no ad\n"
            "                   is ever ready), stuck (a shown ad never reports its close)\n"
+           "  --scene NAME     the first switch goes to scene NAME instead of the main menu\n"
            "  --help           this text\n"
            "SIGTERM and SIGINT end the run through the quit path (stored preferences are saved),\n"
            "exit 0. A refused option, script or data folder exits with 2.\n";
@@ -84,6 +85,13 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Options& option
                 return false;
             if (options.scriptFile.empty()) {
                 error = "--script needs a file, got an empty name";
+                return false;
+            }
+        } else if (name == "--scene") {
+            if (!value(options.startScene))
+                return false;
+            if (options.startScene.empty()) {
+                error = "--scene needs a scene name, got an empty name";
                 return false;
             }
         } else if (name == "--ads") {

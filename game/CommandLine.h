@@ -18,6 +18,7 @@ struct Options {
     std::optional<uint64_t> seed;   // none: drawn from entropy and logged
     std::string scriptFile;
     Ads::AdsBehaviour ads { Ads::AdsBehaviour::Fill }; // how the ads stand-in fills requests
+    std::string startScene;         // the first switch's target; empty: the settings' first scene
     bool help { false };
 };
 

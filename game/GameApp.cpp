@@ -1,6 +1,7 @@
 #include "game/GameApp.h"
 
 #include "core/CoreRegistration.h"
+#include "core/scenes/SceneLoaderBase.h"
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/services/NextFrameCall.h"
 #include "core/services/StartupHooks.h"
@@ -41,6 +42,7 @@ void GameApp::ConfigureEngine(const Options& options)
 {
     Engine::Application::SetPlatform(options.platform);
     Ads::AdsSdk::SetBehaviour(options.ads);
+    QEV::SceneManagement::SceneLoaderBase::SetStartSceneOverride(options.startScene);
     if (!options.dataFolder.empty()) {
         Engine::Application::SetPersistentDataPath(options.dataFolder);
         Engine::Application::SetTemporaryCachePath(options.dataFolder + "/cache");

@@ -40,6 +40,7 @@ struct State {
     std::string suspended_scene;
     std::string previous_scene { SceneLoaderBase::none_scene };
     SceneLoaderBase::TransitionPtr transition_handler;
+    std::string start_scene_override;
 };
 
 State& TheState()
@@ -223,7 +224,12 @@ void SceneLoaderBase::CompleteTransition(const TransitionHandler* transition)
         return;
     Info("Complete " + transition->ClassName() + ": " + transition->target_scene);
     state.transition_handler = nullptr;
+    state.start_scene_override.clear();
 }
+
+void SceneLoaderBase::SetStartSceneOverride(std::string scene) { TheState().start_scene_override = std::move(scene); }
+
+const std::string& SceneLoaderBase::StartSceneOverride() { return TheState().start_scene_override; }
 
 // ---- Loadable queue ------------------------------------------------------------------------------
 
@@ -415,7 +421,11 @@ namespace {
 Engine::Routine SwitchAtEndOfFrame()
 {
     co_yield Engine::WaitForEndOfFrame {};
-    SceneLoaderBase::SwithToFirstScene();
+    const std::string& start = SceneLoaderBase::StartSceneOverride();
+    if (start.empty())
+        SceneLoaderBase::SwithToFirstScene();
+    else
+        SceneLoaderBase::SwitchToScene(start, -1.0f);
 }
 
 } // namespace

@@ -132,6 +132,11 @@ public:
     // ---- Start-up -----------------------------------------------------------------------------
     // After-scene start-up hook (gated).
     static void StaticAwake();
+    // The scene that the start-up switch goes to instead of the settings' first scene, as an
+    // editor plays one scene; empty: the settings' scene. The other fall-backs to the first
+    // scene keep the settings' one; a scene that is not in the build falls back as any target.
+    static void SetStartSceneOverride(std::string scene);
+    static const std::string& StartSceneOverride();
 
     // Forgets everything (Engine::Reset calls it).
     static void ResetState();

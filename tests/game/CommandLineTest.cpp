@@ -34,5 +34,16 @@ TEST(CommandLineTest, TheAdsModeChoosesTheBehaviourOfTheAdsStandIn)
     }
 }
 
+TEST(CommandLineTest, TheSceneOptionNamesTheFirstSwitchsTarget)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({ "--scene", "Runner" }, options, error));
+    EXPECT_EQ(options.startScene, "Runner");
+    Options empty;
+    EXPECT_FALSE(ParseCommandLine({ "--scene", "" }, empty, error));
+    EXPECT_EQ(error, "--scene needs a scene name, got an empty name");
+}
+
 } // namespace
 } // namespace Game

@@ -69,6 +69,19 @@ TEST_F(GameRunTest, TheFirstFrameEndsWithTheSwitchToTheFirstSceneWhichAsksTheGam
     EXPECT_EQ(QEV::LocalizationManager::GetString("play_btn"), "Play");
 }
 
+TEST_F(GameRunTest, TheSceneOptionSendsTheFirstSwitchToThatScene)
+{
+    Game::Options options = OptionsForTest();
+    options.seconds = 3.0;
+    options.startScene = "Runner";
+    Game::GameApp::ConfigureEngine(options);
+    Game::GameApp::Boot();
+    Game::GameApp::RunFrames(options, nullptr);
+    ASSERT_NE(Engine::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Runner");
+    EXPECT_EQ(QEV::LocalizationManager::GetString("play_btn"), "Play") << "the start-up loads still run";
+}
+
 TEST_F(GameRunTest, StoppingAfterSecondsGoesThroughTheQuitPathAndSavesPreferences)
 {
     Game::Options options = OptionsForTest();
