@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh build -DDORLOBUS_DEVELOPMENT=ON -DDORLOBUS_TESTS=OFF -DDORLOBUS_BENCH=OFF
-if [ $# -eq 0 ]; then set -- --seconds 5; fi
+if [ $# -eq 0 ]; then set -- --seconds 8; fi
 exec build/game/dorlobus "$@"
