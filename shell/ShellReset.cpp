@@ -1,6 +1,7 @@
 #include "shell/ShellReset.h"
 
 #include "platform/engine/Engine.h"
+#include "shell/effects/Congratulations.h"
 #include "shell/scenes/SceneLoader.h"
 
 #include <mutex>
@@ -12,6 +13,7 @@ namespace {
 void ResetShellState()
 {
     SceneLoader::OnSceneLoaded.Reset();
+    QEVStudio::Congratulations::instance = nullptr;
 }
 
 } // namespace

@@ -80,6 +80,91 @@ void Input::QueuePointerDown(float x, float y) { Queue(PointerPhase::Down, x, y)
 void Input::QueuePointerMove(float x, float y) { Queue(PointerPhase::Move, x, y); }
 void Input::QueuePointerUp(float x, float y) { Queue(PointerPhase::Up, x, y); }
 
+void Input::QueueTouch(int fingerId, TouchPhase phase, float x, float y)
+{
+    if (fingerId <= 0 || phase == TouchPhase::Stationary) {
+        Log::Warning("Input: QueueTouch takes fingers from 1 on and the phases Began, Moved, Ended and Canceled");
+        return;
+    }
+    if (_pendingTouches.capacity() == 0) {
+        _pendingTouches.reserve(WarmCapacity);
+    }
+    _pendingTouches.push_back(QueuedTouch { fingerId, phase, x, y });
+}
+
+Touch Input::GetTouch(int index)
+{
+    if (index < 0 || index >= touchCount()) {
+        Log::Error("Input: GetTouch index out of range");
+        return {};
+    }
+    return _touches[static_cast<size_t>(index)];
+}
+
+void Input::BeginTouches(Engine::PointerPosition pointerBefore, bool pointerMoved)
+{
+    if (_touches.capacity() < WarmCapacity) {
+        _touches.reserve(WarmCapacity);
+    }
+    if (_fingers.capacity() < WarmCapacity) {
+        _fingers.reserve(WarmCapacity);
+    }
+    _touches.clear();
+
+    // The pointer is finger 0.
+    if (_pointerDown || _pointerUp || _pointerHeld) {
+        Touch pointer { 0, _position.x, _position.y, 0.0f, 0.0f, TouchPhase::Stationary };
+        if (_pointerDown) {
+            pointer.phase = TouchPhase::Began;
+        } else {
+            pointer.deltaX = _position.x - pointerBefore.x;
+            pointer.deltaY = _position.y - pointerBefore.y;
+            pointer.phase = _pointerUp ? TouchPhase::Ended : pointerMoved ? TouchPhase::Moved : TouchPhase::Stationary;
+        }
+        _touches.push_back(pointer);
+    }
+
+    // Fingers that ended last frame go; the others are stationary until an event says otherwise.
+    std::erase_if(_fingers, [](const Touch& finger) {
+        return finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Canceled;
+    });
+    for (Touch& finger : _fingers) {
+        finger.phase = TouchPhase::Stationary;
+        finger.deltaX = 0.0f;
+        finger.deltaY = 0.0f;
+    }
+    // One event per finger and frame, in queue order; the rest keep their order.
+    size_t kept = 0;
+    for (size_t i = 0; i < _pendingTouches.size(); ++i) {
+        const QueuedTouch event = _pendingTouches[i];
+        auto finger = std::find_if(_fingers.begin(), _fingers.end(), [&](const Touch& f) { return f.fingerId == event.fingerId; });
+        const bool down = finger != _fingers.end();
+        if (down && finger->phase != TouchPhase::Stationary) { // this finger took its event this frame
+            _pendingTouches[kept++] = event;
+            continue;
+        }
+        if (event.phase == TouchPhase::Began) {
+            if (down) {
+                Log::Warning("Input: a touch began for a finger that is already down; ignored");
+                continue;
+            }
+            _fingers.push_back(Touch { event.fingerId, event.x, event.y, 0.0f, 0.0f, TouchPhase::Began });
+            continue;
+        }
+        if (!down) {
+            Log::Warning("Input: a touch event for a finger that is not down; ignored");
+            continue;
+        }
+        finger->deltaX = event.x - finger->x;
+        finger->deltaY = event.y - finger->y;
+        finger->x = event.x;
+        finger->y = event.y;
+        finger->phase = event.phase;
+    }
+    _pendingTouches.resize(kept);
+    _touches.insert(_touches.end(), _fingers.begin(), _fingers.end());
+}
+
 void Input::QueueKey(KeyCode key)
 {
     size_t index = static_cast<size_t>(key);
@@ -102,6 +187,8 @@ void Input::BeginFrame()
     _pointerDown = false;
     _pointerUp = false;
     _keysDown.fill(false);
+    const Engine::PointerPosition pointerBefore = _position;
+    bool pointerMoved = false;
 
     // Pointer events in order, until one must wait for the next frame; the rest keep their order.
     size_t taken = 0;
@@ -115,6 +202,9 @@ void Input::BeginFrame()
         }
         _frameEvents.push_back(event);
         _position = Engine::PointerPosition { event.x, event.y };
+        if (event.phase == PointerPhase::Move && _pointerHeld) {
+            pointerMoved = true;
+        }
         if (event.phase == PointerPhase::Down) {
             _pointerDown = true;
             _pointerHeld = true;
@@ -124,6 +214,7 @@ void Input::BeginFrame()
         }
     }
     _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(taken));
+    BeginTouches(pointerBefore, pointerMoved);
 
     // Keys: a key pressed twice before a frame shows down in two frames, one press each.
     size_t kept = 0;
@@ -152,6 +243,9 @@ void Input::Reset()
     _pending.clear();
     _pendingKeys.clear();
     _frameEvents.clear();
+    _pendingTouches.clear();
+    _fingers.clear();
+    _touches.clear();
     _keysDown.fill(false);
     _position = {};
     _pointerDown = false;
