@@ -143,8 +143,8 @@ protected:
     bool _isParentAvaliable { false };
     Engine::Handle<Engine::Transform> _parent;
 
-private:
-    T& Self() { return static_cast<T&>(*this); }
+    // For steps that build their tweens by hand instead of applying tParams(): the same start
+    // (the finger shown on the first start of a Play), waypoint and follow-the-parent work.
     std::weak_ptr<TutorialPrimitiveBase> Weak()
     {
         return std::static_pointer_cast<TutorialPrimitiveBase>(shared_from_this());
@@ -174,6 +174,9 @@ private:
         if (finger && parent)
             finger->GetTransform()->SetPosition(parent->position());
     }
+
+private:
+    T& Self() { return static_cast<T&>(*this); }
 
     bool _showFingerOnStart { false };
 };
