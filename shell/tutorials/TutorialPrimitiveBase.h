@@ -143,12 +143,8 @@ protected:
     bool _isParentAvaliable { false };
     Engine::Handle<Engine::Transform> _parent;
 
-    // For steps that build their tweens by hand instead of applying tParams(): the same start
+    // Also for steps that build their tweens by hand instead of applying tParams(): the start
     // (the finger shown on the first start of a Play), waypoint and follow-the-parent work.
-    std::weak_ptr<TutorialPrimitiveBase> Weak()
-    {
-        return std::static_pointer_cast<TutorialPrimitiveBase>(shared_from_this());
-    }
     void RunStart()
     {
         if (_showFingerOnStart) {
@@ -177,6 +173,10 @@ protected:
 
 private:
     T& Self() { return static_cast<T&>(*this); }
+    std::weak_ptr<TutorialPrimitiveBase> Weak()
+    {
+        return std::static_pointer_cast<TutorialPrimitiveBase>(shared_from_this());
+    }
 
     bool _showFingerOnStart { false };
 };

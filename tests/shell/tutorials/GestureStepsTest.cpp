@@ -133,6 +133,20 @@ TEST_F(GestureStepsTest, EachStepPlacesTurnsShowsAndAnimatesTheFingerOverTime)
                 { 1.8, { 0, 0, 0 }, { 0, 90, 0 }, true, "Tap_Down" }, // a new loop starts over
                 { 2.5, { 1.5f, 0, 0 }, { 0, 90, 0 }, true, "Tap_Down_Idle" },
                 { 3.6, { 3, 0, 0 }, { 0, 90, 0 }, true, "Tap_Down" } } },
+        { "drag and drop through transforms, after a delay",
+            [] {
+                std::vector<Engine::Transform*> posts;
+                for (float x : { -1.0f, 1.0f }) {
+                    posts.push_back(Engine::SceneObject::Create("Post")->GetTransform());
+                    posts.back()->SetPosition({ x, 1, 0 });
+                }
+                auto s = std::make_shared<DragNDrop>(posts, 1.0f, PathType::Linear, PathMode::Ignore);
+                s->SetLoops(-1).SetDelay(0.5f);
+                return s;
+            },
+            { { 0.25, { -1, 1, 0 }, none, false, "Tap_Down" },
+                { 0.7, { -1, 1, 0 }, none, true, "Tap_Down" },
+                { 1.3333, { 0, 1, 0 }, none, true, "Tap_Down_Idle" } } },
         { "drag and drop through points in a line",
             [] {
                 auto s = std::make_shared<DragNDrop>(std::vector<Vector3> { { 0, 0, 0 }, { 0, 2, 0 } }, 1.0f,
@@ -479,12 +493,12 @@ TEST_F(GestureStepsTest, ADragWithFewerThanTwoPointsIsRefusedBeforeAnyTween)
     const std::vector<std::pair<const char*, std::function<void()>>> cases {
         { "drag, no point", [] { Drag(std::vector<Vector3> {}, 1.0f, PathType::Linear, PathMode::Ignore); } },
         { "drag, one point", [&] { Drag(onePoint, 1.0f, PathType::Linear, PathMode::Ignore); } },
-        { "drag, one transform", [&] { Drag(std::span<Engine::Transform* const>(oneTransform), 1.0f, PathType::Linear, PathMode::Ignore); } },
-        { "drag, a null transform", [&] { Drag(std::span<Engine::Transform* const>(withNull), 1.0f, PathType::Linear, PathMode::Ignore); } },
+        { "drag, one transform", [&] { Drag(oneTransform, 1.0f, PathType::Linear, PathMode::Ignore); } },
+        { "drag, a null transform", [&] { Drag(withNull, 1.0f, PathType::Linear, PathMode::Ignore); } },
         { "drag, a point that is not finite", [&] { Drag(Vector3 {}, nowhere, 1.0f, PathType::Linear, PathMode::Ignore); } },
         { "drag and drop, no point", [] { DragNDrop(std::vector<Vector3> {}, 1.0f, PathType::Linear, PathMode::Ignore); } },
         { "drag and drop, one point", [&] { DragNDrop(onePoint, 1.0f, PathType::CatmullRom, PathMode::Full3D); } },
-        { "drag and drop, one transform", [&] { DragNDrop(std::span<Engine::Transform* const>(oneTransform), 1.0f, PathType::Linear, PathMode::Ignore); } },
+        { "drag and drop, one transform", [&] { DragNDrop(oneTransform, 1.0f, PathType::Linear, PathMode::Ignore); } },
     };
     for (const auto& [name, construct] : cases) {
         SCOPED_TRACE(name);
@@ -502,6 +516,31 @@ TEST_F(GestureStepsTest, AStepWithoutAFingerIsReportedAndMakesNoTween)
         RunFor(0.1f);
         EXPECT_TRUE(log.Contains(std::string(named.name).substr(0, std::string(named.name).find(' ')) + ": no finger"));
         EXPECT_EQ(Tween::Library::TotalActive(), 0);
+    }
+}
+
+TEST_F(GestureStepsTest, AStepOutlivesItsFinger)
+{
+    // A finger made the child of a parent (Twist, Zoom) dies with it; its step goes on safely.
+    for (const NamedStep& named : AllSteps()) {
+        SCOPED_TRACE(named.name);
+        Finger* finger = MakeFinger();
+        StepPtr step = named.make();
+        int completes = 0;
+        step->_OnComplete(ITutorialPrimitive::Callback([&] { ++completes; }));
+        step->_SetLoops(-1, LoopType::Restart);
+        step->SetFinger(finger);
+        step->Play();
+        RunFor(0.2f);
+        Engine::DestroyImmediate(finger->GetSceneObject());
+        RunFor(0.5f);
+        EXPECT_EQ(Tween::Library::TotalActive(), 0) << "its tween died with the finger";
+        step->Pause();
+        step->Kill();
+        step->Play();
+        step->Complete();
+        EXPECT_EQ(completes, 1);
+        EXPECT_TRUE(log.Contains("no finger"));
     }
 }
 
