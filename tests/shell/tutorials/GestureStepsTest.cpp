@@ -121,6 +121,24 @@ TEST_F(GestureStepsTest, EachStepPlacesTurnsShowsAndAnimatesTheFingerOverTime)
                 { 1.5, { 2, 1, 0 }, none, true, "Tap_Down_Idle" },
                 { 2.5, { 2, 1, 0 }, none, true, "Tap_Down_Idle" },
                 { 3.5, { 1, 0, 0 }, none, true, "Tap_Down_Idle" } } },
+        { "drag between two transforms, incremental",
+            [] {
+                Engine::Transform* from = Engine::SceneObject::Create("From")->GetTransform();
+                Engine::Transform* to = Engine::SceneObject::Create("To")->GetTransform();
+                to->SetPosition({ 1, 0, 0 });
+                auto s = std::make_shared<Drag>(*from, *to, 1.0f, PathType::Linear, PathMode::Ignore);
+                s->SetLoops(-1, LoopType::Incremental);
+                return s;
+            },
+            { { 0.5, { 0.5f, 0, 0 }, none, true, "Tap_Down_Idle" }, { 1.5, { 1.5f, 0, 0 }, none, true, "Tap_Down_Idle" } } },
+        { "drag and drop between two transforms",
+            [] {
+                Engine::Transform* from = Engine::SceneObject::Create("From")->GetTransform();
+                Engine::Transform* to = Engine::SceneObject::Create("To")->GetTransform();
+                from->SetPosition({ 0, 1, 0 });
+                return std::make_shared<DragNDrop>(*from, *to, 1.0f, PathType::Linear, PathMode::Ignore);
+            },
+            { { 0.8333, { 0, 0.5f, 0 }, none, true, "Tap_Down_Idle" }, { 1.5, { 0, 0, 0 }, none, true, "Tap_Up" } } },
         { "drag and drop between two points: curved, facing the way it moves",
             [] {
                 auto s = std::make_shared<DragNDrop>(Vector3 { 0, 0, 0 }, Vector3 { 3, 0, 0 }, 1.0f);
