@@ -143,12 +143,8 @@ protected:
     bool _isParentAvaliable { false };
     Engine::Handle<Engine::Transform> _parent;
 
-private:
-    T& Self() { return static_cast<T&>(*this); }
-    std::weak_ptr<TutorialPrimitiveBase> Weak()
-    {
-        return std::static_pointer_cast<TutorialPrimitiveBase>(shared_from_this());
-    }
+    // Also for steps that build their tweens by hand instead of applying tParams(): the start
+    // (the finger shown on the first start of a Play), waypoint and follow-the-parent work.
     void RunStart()
     {
         if (_showFingerOnStart) {
@@ -173,6 +169,13 @@ private:
         Engine::Transform* parent = _parent.Get();
         if (finger && parent)
             finger->GetTransform()->SetPosition(parent->position());
+    }
+
+private:
+    T& Self() { return static_cast<T&>(*this); }
+    std::weak_ptr<TutorialPrimitiveBase> Weak()
+    {
+        return std::static_pointer_cast<TutorialPrimitiveBase>(shared_from_this());
     }
 
     bool _showFingerOnStart { false };

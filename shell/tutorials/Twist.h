@@ -1,0 +1,39 @@
+#pragma once
+// Twist: the finger stands at one place and plays the twist clip of a turning direction
+// ("Twist_ClockWise" or "Twist_CounterClockWise"); its tween is as long as the twist clip and
+// SetUpdate decides its time base. SetParent makes a transform the finger's parent and keeps the
+// finger on the transform's position at every update (a pooled finger then lives only as long
+// as that parent). Made with std::make_shared (see ITutorialPrimitive).
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector.h"
+#include "platform/tween/TweenHandle.h"
+#include "shell/tutorials/TutorialEnums.h"
+#include "shell/tutorials/TutorialPrimitiveBase.h"
+
+namespace QEV_Tutorials {
+
+class Twist final : public TutorialPrimitiveBase<Twist> {
+public:
+    // A transform gives its position at this moment.
+    Twist(Engine::Vector3 position, RotationType rotationType);
+    Twist(const Engine::Transform& position, RotationType rotationType);
+
+    // The finger becomes the transform's child (now when it has its finger, else when it plays)
+    // and follows its position.
+    Twist& SetParent(Engine::Transform* parent);
+
+    void Kill() override;
+    void Pause() override;
+    void Complete() override;
+
+protected:
+    void DefineAnimation() override;
+    void CreateTweens() override;
+
+private:
+    Tween::TweenHandle tween;
+    Engine::Vector3 twistPosition {};
+    RotationType rotationType { RotationType::ClockWise };
+};
+
+} // namespace QEV_Tutorials

@@ -1,0 +1,38 @@
+#pragma once
+// Zoom: the finger stands at one place and plays the spreading ("Zoom_In") or pinching
+// ("Zoom_Out") clip; its tween is as long as the zoom clip and SetUpdate decides its time base.
+// SetParent makes a transform the finger's parent, so the finger moves with it (a pooled finger
+// then lives only as long as that parent). Made with std::make_shared (see ITutorialPrimitive).
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector.h"
+#include "platform/tween/TweenHandle.h"
+#include "shell/tutorials/TutorialEnums.h"
+#include "shell/tutorials/TutorialPrimitiveBase.h"
+
+namespace QEV_Tutorials {
+
+class Zoom final : public TutorialPrimitiveBase<Zoom> {
+public:
+    // A transform gives its position at this moment.
+    Zoom(Engine::Vector3 position, ZoomType type);
+    Zoom(const Engine::Transform& position, ZoomType type);
+
+    // The finger becomes the transform's child (now when it has its finger, else when it plays);
+    // no follow callback.
+    Zoom& SetParent(Engine::Transform* parent);
+
+    void Kill() override;
+    void Pause() override;
+    void Complete() override;
+
+protected:
+    void DefineAnimation() override;
+    void CreateTweens() override;
+
+private:
+    Tween::TweenHandle tween;
+    Engine::Vector3 tapPosition {};
+    ZoomType type { ZoomType::In };
+};
+
+} // namespace QEV_Tutorials
