@@ -29,9 +29,11 @@ struct ReceiverEntry {
 
 std::vector<ReceiverEntry>& fade_receivers()
 {
-    static std::vector<ReceiverEntry> list;
+    // Never destroyed: a receiver that dies during static destruction at exit still removes
+    // itself safely.
+    static auto* list = new std::vector<ReceiverEntry>;
     RegisterCoreResetHandler(); // once per process
-    return list;
+    return *list;
 }
 
 void DropDeadReceivers()

@@ -24,10 +24,12 @@ using AdsManagerDetail::State;
 
 namespace AdsManagerDetail {
 
+// Never destroyed: the banner lifecycle it holds would, at exit, unregister from the fade and the
+// ordered views after their own statics are gone.
 State& Stored()
 {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 State& Initialized()
