@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/tutorials/FingerManager.h"
 
 #include <mutex>
 
@@ -12,6 +13,7 @@ namespace {
 void ResetShellState()
 {
     SceneLoader::OnSceneLoaded.Reset();
+    FingerManager::ResetStatics();
 }
 
 } // namespace
