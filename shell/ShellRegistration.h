@@ -1,6 +1,6 @@
 #pragma once
 // Registers the game shell: the scene offer classes that the scene loader makes by itself when it
-// builds its offer list. Call it at start-up, after QEV::RegisterCore (an engine reset clears
+// builds its offer list, and the finger pool's start-up hooks. Call it at start-up, after QEV::RegisterCore (an engine reset clears
 // the offer table).
 namespace QEV {
 

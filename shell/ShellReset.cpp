@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "shell/effects/Congratulations.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/tutorials/FingerManager.h"
 
 #include <mutex>
 
@@ -14,6 +15,7 @@ void ResetShellState()
 {
     SceneLoader::OnSceneLoaded.Reset();
     QEVStudio::Congratulations::instance = nullptr;
+    FingerManager::ResetStatics();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/startup/GameRegistration.h"
 
 #include "core/logging/QEVDebugExtensions.h"
+#include "game/resources/FingerTemplate.h"
 #include "game/resources/RideWarningPanelTemplate.h"
 #include "game/resources/ServiceTemplates.h"
 #include "game/scenes/GameScenes.h"
@@ -20,6 +21,7 @@ void RegisterScenes()
     RegisterGameScenes();
     RegisterServiceTemplates();
     RegisterRideWarningPanelTemplate();
+    RegisterFingerTemplate();
 }
 
 void RegisterGame()
