@@ -3,6 +3,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "shell/tutorials/EXAMPLE.h"
 
 namespace Game {
 
@@ -23,6 +24,12 @@ void BuildRunner(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildMap(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildLocation(Engine::Scene& scene) { AddMainCamera(scene); }
 
+void BuildFingerTutorialDemo(Engine::Scene& scene)
+{
+    AddMainCamera(scene);
+    Engine::SceneObject::Create("Example", Engine::TransformKind::Plain, &scene)->AddComponent<QEV_Tutorials::EXAMPLE>();
+}
+
 void RegisterGameScenes()
 {
     using Engine::SceneManager;
@@ -32,6 +39,7 @@ void RegisterGameScenes()
     SceneManager::RegisterScene("RateMeScene", &BuildRateMeScene);
     SceneManager::RegisterScene("Runner", &BuildRunner);
     SceneManager::RegisterScene("Map", &BuildMap);
+    SceneManager::RegisterScene(std::string(FingerTutorialDemoScene), &BuildFingerTutorialDemo);
     for (std::string_view location : GameSceneNames) {
         if (location.starts_with("Location"))
             SceneManager::RegisterScene(std::string(location), &BuildLocation);

@@ -25,7 +25,12 @@ void BuildMap(Engine::Scene& scene);
 // Every location scene: the destination's cut scene.
 void BuildLocation(Engine::Scene& scene);
 
-// Registers the scenes above after "InitScene".
+// A demonstration of every hint-finger gesture, not one of the game's scenes: reached with
+// `--scene FingerTutorialDemo`; a click advances to the next gesture.
+inline constexpr std::string_view FingerTutorialDemoScene { "FingerTutorialDemo" };
+void BuildFingerTutorialDemo(Engine::Scene& scene);
+
+// Registers the scenes above after "InitScene", the demonstration last.
 void RegisterGameScenes();
 
 } // namespace Game

@@ -110,10 +110,14 @@ protected:
             if (auto self = weak.lock())
                 StartCallbacks(self->_onStepCompleteCallbacks);
         });
-        params.OnWaypointChange([weak](int index) {
-            if (auto self = weak.lock())
-                self->RunWaypoint(index);
-        });
+        // Only steps that were given waypoint callbacks ask for them: a tween without waypoints
+        // would log that it has none to report.
+        if (!_onWaypointChangeCallbacks.empty()) {
+            params.OnWaypointChange([weak](int index) {
+                if (auto self = weak.lock())
+                    self->RunWaypoint(index);
+            });
+        }
         params.OnComplete([weak] {
             if (auto self = weak.lock())
                 StartCallbacks(self->_onCompleteCallbacks);
