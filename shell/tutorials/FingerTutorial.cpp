@@ -32,6 +32,8 @@ FingerTutorial::FingerTutorial(std::vector<Step> steps)
             throw std::invalid_argument("FingerTutorial: a step is null");
     }
     _firstPrimitive = _primitiveList.front();
+    if (_primitiveList.size() >= 2)
+        _lastPrimitive = _primitiveList.back();
     _finger = FingerManager::GetAvaliableFinger();
     for (const Step& step : _primitiveList)
         step->SetFinger(_finger.Get());

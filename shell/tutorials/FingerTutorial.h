@@ -89,6 +89,8 @@ private:
     bool _fingerReleased { false };
     Step _activePrimitive;
     Step _firstPrimitive;
+    // The last step, kept only when there are two or more.
+    Step _lastPrimitive;
     bool _isPlaying { false };
     Tween::TweenHandle _hideFingerTween;
     Callback _onUpdateCallback;
