@@ -6,9 +6,10 @@
 #include "game/resources/ServiceTemplates.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/InitScene.h"
+#include "gameplay/GameplayRegistration.h"
 #include "media/MediaRegistration.h"
-#include "platform/engine/Application.h"
 #include "platform/ads/AdsSettings.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "services/ServicesRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -29,6 +30,7 @@ void RegisterGame()
     QEV::RegisterMedia();
     QEV::RegisterServices();
     QEV::RegisterShell();
+    QEV::RegisterGameplay();
     // Development builds show the scene switches in the log, whatever the settings record says,
     // and run the ads SDK in its debug mode, which turns the ads channel on when the ads manager
     // starts.
