@@ -41,6 +41,7 @@ class Transform;
 class RectTransform;
 class Lifecycle;
 class FrameLoop;
+class Collider2D;
 
 // The hooks that every frame may call. The frame loop keeps one list per hook and walks only the
 // components whose type overrides it.
@@ -113,8 +114,9 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnQuit() { }
-    virtual void OnTriggerEnter(Component& other) { (void)other; }
-    virtual void OnTriggerExit(Component& other) { (void)other; }
+    // The trigger hooks name the other collider of the contact (platform/physics2d).
+    virtual void OnTriggerEnter(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit(Collider2D& other) { (void)other; }
     virtual void OnPostRender() { }
     virtual void OnGUI() { }
 
