@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -143,6 +144,8 @@ namespace {
             const Bounds box = collider->bounds();
             const Vector3 low = box.min();
             const Vector3 high = box.max();
+            if (!std::isfinite(low.x) || !std::isfinite(high.x) || !std::isfinite(low.y) || !std::isfinite(high.y))
+                continue; // a transform gone wrong (not a number) meets nothing, and would break the sort
             s.entries.push_back({ collider, collider->creationSerial(), low.x, high.x, low.y, high.y,
                 collider->layer(), collider->isTrigger() });
         }

@@ -4,8 +4,9 @@
 // Which pairs meet: two colliders that take part in physics (Collider2D::TakesPart), at least one
 // of them a trigger, whose layers meet in the layer collision matrix (Physics2D::
 // IgnoreLayerCollision; all layers meet by default; a layer outside 0 to 31 meets none) and whose
-// shapes overlap (ShapesOverlap). No body is needed: a collider moves with its object's transform,
-// and two solid colliders make no contact (nothing here pushes shapes apart).
+// shapes overlap (ShapesOverlap); a shape whose world box is not finite meets nothing. No body is
+// needed: a collider moves with its object's transform, and two solid colliders make no contact
+// (nothing here pushes shapes apart).
 //
 // When: once per physics step (frame phase 3, after the step's OnPhysicsStep walk), from the
 // colliders' transforms as they stand then. No step runs while the time scale is 0, so nothing

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,23 @@ TEST_F(TriggerContactsTest, HooksMayDeactivateOrDestroyWhatTheyTouch)
         recorders.clear();
         hooks->clear();
     }
+}
+
+class Thrower : public Engine::Component {
+public:
+    void OnTriggerEnter(Collider2D&) override { throw std::runtime_error("no entry"); }
+};
+
+TEST_F(TriggerContactsTest, AThrowingHookIsLoggedAndTheOthersStillHear)
+{
+    Collider2D* bus = Make("Bus", Shape::Box, false);
+    bus->GetSceneObject()->AddComponent<Thrower>();
+    Make("Zone", Shape::Box, true, { 0.5f, 0.0f, 0.0f });
+    // A shape gone wrong meets nothing and does not disturb the others.
+    Make("Lost", Shape::Box, true, { std::nanf(""), 0.0f, 0.0f });
+    Step();
+    EXPECT_EQ(Triggers(), (Log { "Bus:OnTriggerEnter(Zone)", "Zone:OnTriggerEnter(Bus)" }));
+    EXPECT_TRUE(log.Contains("runtime_error: no entry (in OnTriggerEnter of Thrower on 'Bus')"));
 }
 
 TEST_F(TriggerContactsTest, ABodyMovedByItsParentEntersAndLeavesOverSteps)
