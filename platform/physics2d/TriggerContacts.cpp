@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ namespace {
         std::vector<Contact> begun;    // scratch of the step
         std::vector<Entry> entries;    // scratch of the step
         // One receiver list per nesting depth: a hook may destroy a collider at once, whose end
-        // raises hooks inside the hook.
-        std::vector<std::vector<ObjectId>> receivers;
+        // raises hooks inside the hook. Held by pointer, so that a deeper list added later does
+        // not move the lists that outer calls are walking.
+        std::vector<std::unique_ptr<std::vector<ObjectId>>> receivers;
         size_t depth { 0 };
 
         State() { meets.fill(kAllLayers); }
@@ -75,8 +77,8 @@ namespace {
         {
             State& s = S();
             if (s.receivers.size() <= s.depth)
-                s.receivers.emplace_back();
-            list = &s.receivers[s.depth++];
+                s.receivers.push_back(std::make_unique<std::vector<ObjectId>>());
+            list = s.receivers[s.depth++].get();
             list->clear();
         }
         ~DepthScope() { --S().depth; }

@@ -271,8 +271,8 @@ TEST_F(TriggerContactsTest, HooksMayDeactivateOrDestroyWhatTheyTouch)
         EXPECT_EQ(Triggers(), c.onEnter) << "the hazard never enters the coin";
         Step();
         EXPECT_EQ(Triggers(), c.afterward);
-        actor->onHook = nullptr;
         if (c.action == 0) {
+            actor->onHook = nullptr; // still alive: it was only deactivated
             target.Get()->SetActive(true);
             Step();
             EXPECT_EQ(Triggers(), (Log { "Bus:OnTriggerEnter(Hazard)", "Hazard:OnTriggerEnter(Bus)",
