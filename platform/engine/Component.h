@@ -16,6 +16,9 @@
 // - Destroy (Engine::Destroy) is deferred to the end of the frame; then its routines stop,
 //   OnDisable (when it was enabled and active) and OnDestroy (when OnCreate ran) run, it is
 //   deleted, and every Handle to it reads null.
+// - OnTriggerEnter / OnTriggerExit come from the 2D physics (platform/physics2d/
+//   TriggerContacts.h) after a physics step, to the enabled components of an active object that
+//   is not dying, with the other collider.
 // - A hook that throws is logged as an exception naming the hook, the component type and the
 //   object; the engine goes on.
 //
