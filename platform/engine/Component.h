@@ -16,6 +16,9 @@
 // - Destroy (Engine::Destroy) is deferred to the end of the frame; then its routines stop,
 //   OnDisable (when it was enabled and active) and OnDestroy (when OnCreate ran) run, it is
 //   deleted, and every Handle to it reads null.
+// - OnTriggerEnter / OnTriggerExit come from the 2D physics (platform/physics2d/
+//   TriggerContacts.h) after a physics step, to the enabled components of an active object that
+//   is not dying, with the other collider.
 // - A hook that throws is logged as an exception naming the hook, the component type and the
 //   object; the engine goes on.
 //
@@ -41,6 +44,7 @@ class Transform;
 class RectTransform;
 class Lifecycle;
 class FrameLoop;
+class Collider2D;
 
 // The hooks that every frame may call. The frame loop keeps one list per hook and walks only the
 // components whose type overrides it.
@@ -113,8 +117,9 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnQuit() { }
-    virtual void OnTriggerEnter(Component& other) { (void)other; }
-    virtual void OnTriggerExit(Component& other) { (void)other; }
+    // The trigger hooks name the other collider of the contact (platform/physics2d).
+    virtual void OnTriggerEnter(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit(Collider2D& other) { (void)other; }
     virtual void OnPostRender() { }
     virtual void OnGUI() { }
 

@@ -152,6 +152,11 @@ void UnregisterAnimator(IFrameAnimator* animator)
     FrameLoop::UnregisterAnimator(animator);
 }
 
+void SetTriggerContactStep(void (*step)())
+{
+    FrameLoop::SetTriggerContactStep(step);
+}
+
 // ---- Start-up -------------------------------------------------------------------------------
 
 bool LoadFirstScene(std::string_view name)

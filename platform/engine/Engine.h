@@ -61,6 +61,12 @@ FramePhase CurrentPhase();
 void RegisterAnimator(IFrameAnimator* animator);
 void UnregisterAnimator(IFrameAnimator* animator);
 
+// ---- Trigger contacts (phase 3) -------------------------------------------------------------
+// The physics platform kind installs the function that finds the trigger contacts and raises
+// their enter and exit hooks; the frame loop runs it after each step's OnPhysicsStep walk. Kept
+// across resets; null runs nothing.
+void SetTriggerContactStep(void (*step)());
+
 // ---- Start-up ------------------------------------------------------------------------------
 // Loads the first scene (Single) at once: its objects exist and their OnCreate / OnEnable have
 // run when this returns. False (error log) when the name is not in the build.

@@ -17,12 +17,6 @@ namespace {
 // A physics step is owed once this close to a whole fixed step (float frame times).
 constexpr double kStepTolerance = 1e-6;
 
-// Trigger contacts and their enter and exit hooks, after each physics step. Empty until the
-// physics platform kind brings colliders.
-void RunTriggerContacts()
-{
-}
-
 } // namespace
 
 // ---- Lists ----------------------------------------------------------------------------------
@@ -163,7 +157,8 @@ void FrameLoop::RunPhysics()
         _physicsOwed -= step;
         ++steps;
         Walk(FrameHook::PhysicsStep, "OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
-        RunTriggerContacts();
+        if (_triggerContactStep)
+            _triggerContactStep(); // trigger contacts and their enter and exit hooks
         RoutineScheduler::ResumePhysicsStep();
     }
     if (_physicsOwed < 0.0)

@@ -32,6 +32,7 @@ public:
 
     static void RegisterAnimator(IFrameAnimator* animator);
     static void UnregisterAnimator(IFrameAnimator* animator);
+    static void SetTriggerContactStep(void (*step)()) { _triggerContactStep = step; }
 
     // ---- Phases -----------------------------------------------------------------------------
     static void RunPhysics();
@@ -84,6 +85,7 @@ private:
     static inline std::vector<IFrameAnimator*> _animators {};
     static inline size_t _animatorHoles { 0 };
     static inline double _physicsOwed { 0.0 };
+    static inline void (*_triggerContactStep)() { nullptr }; // kept across resets
     static inline FramePhase _phase { FramePhase::Idle };
 };
 

@@ -6,11 +6,15 @@
 // so moving the object moves the shape at once.
 //
 // A trigger (isTrigger) still answers the point query: touches pick it like any other collider.
+// A pair of colliders of which at least one is a trigger makes a trigger contact while their
+// shapes overlap (see TriggerContacts.h for the steps, the order and the end of a contact).
 // Every collider is listed by Physics2D from construction to destruction, in creation order.
 // Main thread only.
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -38,6 +42,12 @@ public:
     bool TakesPart() const { return IsActiveAndEnabled() && !IsDying(); }
     // ContainsPoint while the collider takes part in physics; false otherwise.
     bool OverlapPoint(Vector2 worldPoint) const { return TakesPart() && ContainsPoint(worldPoint); }
+    // Rises by one with every collider made: the order of trigger contacts.
+    uint64_t creationSerial() const { return _creationSerial; }
+
+    // Its contacts end when it is destroyed (exit hooks on what still hears them); final, so that
+    // no shape forgets it.
+    void OnDestroy() final;
 
 protected:
     Collider2D();
@@ -45,6 +55,7 @@ protected:
 private:
     Vector2 _offset {};
     bool _isTrigger { false };
+    uint64_t _creationSerial { 0 };
 };
 
 } // namespace Engine

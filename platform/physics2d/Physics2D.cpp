@@ -1,9 +1,11 @@
 #include "platform/physics2d/Physics2D.h"
 
 #include "platform/engine/Renderer.h"
+#include "platform/engine/SortingGroup.h"
 #include "platform/engine/SortingLayers.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/TriggerContacts.h"
 
 #include <algorithm>
 
@@ -12,8 +14,10 @@ namespace {
 
     // Where a collider stands in the topmost rule; larger compares above.
     struct Rank {
-        int sortingLayer { 0 };
+        int sortingLayer { 0 }; // of the enclosing sorting group, else of the renderer
         int sortingOrder { 0 };
+        int innerLayer { 0 }; // the renderer's own inside a sorting group, else 0
+        int innerOrder { 0 };
         float z { 0.0f };
         size_t creation { 0 };
 
@@ -23,6 +27,10 @@ namespace {
                 return sortingLayer > other.sortingLayer;
             if (sortingOrder != other.sortingOrder)
                 return sortingOrder > other.sortingOrder;
+            if (innerLayer != other.innerLayer)
+                return innerLayer > other.innerLayer;
+            if (innerOrder != other.innerOrder)
+                return innerOrder > other.innerOrder;
             if (z != other.z)
                 return z < other.z;
             return creation > other.creation;
@@ -52,6 +60,12 @@ namespace {
         if (const Renderer* renderer = collider.GetComponent<Renderer>()) {
             rank.sortingLayer = SortingLayers::Rank(renderer->sortingLayerName());
             rank.sortingOrder = renderer->sortingOrder();
+            if (const SortingGroup* group = SortingGroup::Enclosing(*renderer)) {
+                rank.innerLayer = rank.sortingLayer;
+                rank.innerOrder = rank.sortingOrder;
+                rank.sortingLayer = SortingLayers::Rank(group->sortingLayerName());
+                rank.sortingOrder = group->sortingOrder();
+            }
         } else {
             rank.sortingLayer = SortingLayers::Rank("Default");
         }
@@ -74,7 +88,23 @@ namespace {
 
 } // namespace
 
-void Physics2D::Register(Collider2D* collider) { S().colliders.push_back(collider); }
+void Physics2D::Register(Collider2D* collider)
+{
+    TriggerContacts::Install();
+    S().colliders.push_back(collider);
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
+{
+    TriggerContacts::IgnoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
+{
+    return TriggerContacts::GetIgnoreLayerCollision(layerA, layerB);
+}
+
+bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) { return TriggerContacts::AreTouching(a, b); }
 
 void Physics2D::Unregister(Collider2D* collider)
 {

@@ -7,7 +7,8 @@
 // point, triggers included. Topmost first, by this rule:
 //   1. the renderer on the collider's own object (Engine::Renderer, e.g. a sprite renderer):
 //      higher sorting layer (Engine::SortingLayers rank), then higher sorting order; an object
-//      without a renderer counts as layer "Default", order 0;
+//      without a renderer counts as layer "Default", order 0; a renderer inside a sorting group
+//      (Engine::SortingGroup) ranks by the group's layer and order, and then by its own;
 //   2. then the nearer object: the smaller world z (the camera looks along +z);
 //   3. then the more recently created collider.
 // Queries allocate nothing once their buffers are warm. Main thread only.
@@ -41,6 +42,15 @@ public:
     static size_t OverlapPointAll(Vector2 point, std::vector<Collider2D*>& results, int32_t layerMask = AllLayers);
     // Whether a lies above b by the rule above (neither above itself).
     static bool IsAbove(const Collider2D& a, const Collider2D& b);
+
+    // ---- Trigger contacts (see TriggerContacts.h) --------------------------------------------
+    // Whether colliders on the two layers make contacts (all pairs do by default; symmetric). A
+    // pair that stops meeting ends its contacts at the next step. Layers outside 0 to 31 are
+    // refused with an error log.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    // The two colliders are in a trigger contact whose enter hooks were raised.
+    static bool IsTouching(const Collider2D& a, const Collider2D& b);
 
     // ---- The world --------------------------------------------------------------------------
     // Every collider in creation order, those that take no part included (valid until the next

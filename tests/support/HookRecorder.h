@@ -9,6 +9,7 @@
 // body's locals are gone.
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics2d/Collider2D.h"
 
 #include <functional>
 #include <memory>
@@ -42,8 +43,8 @@ public:
     void OnApplicationPause(bool paused) override { Record(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)", false); }
     void OnApplicationFocus(bool focused) override { Record(focused ? "OnApplicationFocus(true)" : "OnApplicationFocus(false)", false); }
     void OnQuit() override { Record("OnQuit", false); }
-    void OnTriggerEnter(Engine::Component& other) override { Record("OnTriggerEnter(" + other.name() + ")", false); }
-    void OnTriggerExit(Engine::Component& other) override { Record("OnTriggerExit(" + other.name() + ")", false); }
+    void OnTriggerEnter(Engine::Collider2D& other) override { Record("OnTriggerEnter(" + other.name() + ")", false); }
+    void OnTriggerExit(Engine::Collider2D& other) override { Record("OnTriggerExit(" + other.name() + ")", false); }
     void OnPostRender() override { Record("OnPostRender", true); }
     void OnGUI() override { Record("OnGUI", true); }
 

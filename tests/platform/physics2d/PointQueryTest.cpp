@@ -2,6 +2,7 @@
 // which collider counts as the topmost.
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SortingGroup.h"
 #include "platform/engine/SortingLayers.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -252,6 +253,33 @@ TEST_F(PointQueryTest, OverlapPointAllListsTopmostFirstAndSkipsMisses)
     EXPECT_FALSE(Physics2D::IsAbove(*back, *back));
     EXPECT_EQ(Physics2D::OverlapPointAll({ 50.0f, 0.0f }, hits), 0u);
     EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(PointQueryTest, ASortingGroupRanksItsRenderersAsOnePiece)
+{
+    // The bus's sprites sit in a group of order 30; a prop of order 40 draws above all of them,
+    // whatever the sprites' own orders, until the group moves to 50.
+    SceneObject* bus = Make("Bus");
+    auto* group = bus->AddComponent<Engine::SortingGroup>();
+    group->SetSortingOrder(30);
+    Collider2D* body = Box("Body");
+    body->GetTransform()->SetParent(bus->GetTransform());
+    Sorting(body, "Default", 100);
+    Collider2D* wheel = Box("Wheel");
+    wheel->GetTransform()->SetParent(bus->GetTransform());
+    Sorting(wheel, "Default", 101);
+    Collider2D* prop = Box("Prop");
+    Sorting(prop, "Default", 40);
+
+    EXPECT_EQ(NameAt({ 0.1f, 0.1f }), "Prop");
+    group->SetSortingOrder(50);
+    EXPECT_EQ(NameAt({ 0.1f, 0.1f }), "Wheel") << "inside the group its renderers keep their own orders";
+    EXPECT_EQ(Engine::SortingGroup::Enclosing(*wheel->GetComponent<Engine::Renderer>()), group);
+    group->SetEnabled(false);
+    EXPECT_EQ(Engine::SortingGroup::Enclosing(*wheel->GetComponent<Engine::Renderer>()), nullptr);
+    EXPECT_EQ(NameAt({ 0.1f, 0.1f }), "Wheel") << "a disabled group holds nothing: order 101 ranks alone";
+    wheel->GetComponent<Engine::Renderer>()->SetSortingOrder(10);
+    EXPECT_EQ(NameAt({ 0.1f, 0.1f }), "Body");
 }
 
 } // namespace

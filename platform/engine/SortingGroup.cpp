@@ -1,0 +1,18 @@
+#include "platform/engine/SortingGroup.h"
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
+
+namespace Engine {
+
+const SortingGroup* SortingGroup::Enclosing(const Renderer& renderer)
+{
+    for (const Transform* at = renderer.GetTransform(); at; at = at->parent()) {
+        const SortingGroup* group = at->GetComponent<SortingGroup>();
+        if (group && group->IsActiveAndEnabled())
+            return group;
+    }
+    return nullptr;
+}
+
+} // namespace Engine
