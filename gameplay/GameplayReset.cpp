@@ -2,11 +2,14 @@
 
 #include "gameplay/ride/CheckOutController.h"
 #include "gameplay/ride/CutSceneController.h"
+#include "gameplay/ride/FuelPistolBtnController.h"
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/GameController.h"
 #include "gameplay/ride/GasStationController.h"
+#include "gameplay/ride/GasStationUnitController.h"
 #include "gameplay/ride/HoodController.h"
 #include "gameplay/ride/Passenger.h"
+#include "gameplay/ride/RefillerController.h"
 #include "gameplay/ride/WheelChangeController.h"
 #include "platform/engine/Engine.h"
 
@@ -21,6 +24,9 @@ void ResetGameplayState()
     GameController::ResetStatics();
     FuelTankController::ResetStatics();
     GasStationController::ResetStatics();
+    GasStationUnitController::ResetStatics();
+    FuelPistolBtnController::ResetStatics();
+    RefillerController::ResetStatics();
     CheckOutController::ResetStatics();
     WheelChangeController::ResetStatics();
     HoodController::ResetStatics();

@@ -3,11 +3,14 @@
 #include "gameplay/GameplayRegistration.h"
 #include "gameplay/ride/CheckOutController.h"
 #include "gameplay/ride/CutSceneController.h"
+#include "gameplay/ride/FuelPistolBtnController.h"
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/GameController.h"
 #include "gameplay/ride/GasStationController.h"
+#include "gameplay/ride/GasStationUnitController.h"
 #include "gameplay/ride/HoodController.h"
 #include "gameplay/ride/Passenger.h"
+#include "gameplay/ride/RefillerController.h"
 #include "gameplay/ride/WheelChangeController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -84,6 +87,8 @@ std::vector<EventProbe> EveryRideEvent()
         Probe("FuelTankController::OnTankAboveMinLvl", FuelTankController::OnTankAboveMinLvl),
         Probe("FuelTankController::OnTankBelowMinLvl", FuelTankController::OnTankBelowMinLvl),
         Probe("FuelTankController::OnTankLvlChange", FuelTankController::OnTankLvlChange),
+        Probe("FuelPistolBtnController::OnCallRefiller", FuelPistolBtnController::OnCallRefiller),
+        Probe("RefillerController::OnRefillerReady", RefillerController::OnRefillerReady),
         Probe("CheckOutController::OnCashReceived", CheckOutController::OnCashReceived),
         Probe("CheckOutController::OnPayOk", CheckOutController::OnPayOk),
         Probe("CheckOutController::OnPaySuccess", CheckOutController::OnPaySuccess),
@@ -108,11 +113,16 @@ TEST_F(RideStaticEventsTest, EngineResetClearsEveryStaticEvent)
         event.subscribeLambda();
         event.subscribeLambda();
     }
+    GasStationUnitController::OnTankFill.Connect([](float) { return true; });
+    Engine::SceneObject::Create("Tank")->AddComponent<FuelTankController>();
+    ASSERT_TRUE(FuelTankController::Instance);
     Engine::Reset();
     for (const EventProbe& event : EveryRideEvent()) {
         SCOPED_TRACE(event.name);
         EXPECT_EQ(event.count(), 0);
     }
+    EXPECT_FALSE(GasStationUnitController::OnTankFill.HasListeners());
+    EXPECT_TRUE(FuelTankController::Instance.Id().IsNull()) << "the next ride's tank becomes the instance";
 }
 
 TEST_F(RideStaticEventsTest, AHandlerBoundToADestroyedComponentIsNeverCalled)
