@@ -18,6 +18,7 @@
 #include "core/ui/CanvasBlocker.h"
 #include "core/ui/HiddenMenuExtensions.h"
 #include "core/ui/OrderedViewsManager.h"
+#include "core/utility/BufferManager.h"
 #include "platform/engine/Engine.h"
 
 #include <mutex>
@@ -47,6 +48,7 @@ void ResetCoreState()
     SceneManagement::InitializeSceneOfferAttribute::Clear();
     ServiceFade::ResetStatics();
     AnalyticsManager::Reset();
+    BufferManager::Clear();
     ADS::Core::AdsInterop::Reset();
     LocalizationManager::Reset();
     Localization::LocalizationStorage::OnLanguageLoaded.Clear();

@@ -1,5 +1,7 @@
 #include "core/utility/BufferManager.h"
 
+#include "core/CoreReset.h"
+
 namespace QEV {
 
 std::unique_ptr<BufferManager::Table>& BufferManager::buffer()
@@ -10,6 +12,7 @@ std::unique_ptr<BufferManager::Table>& BufferManager::buffer()
 
 void BufferManager::Store(const std::string& key, std::any value)
 {
+    RegisterCoreResetHandler();
     if (!buffer())
         buffer() = std::make_unique<Table>();
     (*buffer())[key] = std::move(value);
@@ -33,5 +36,7 @@ void BufferManager::RemoveVar(const std::string& key)
 }
 
 bool BufferManager::HasBuffer() { return buffer() != nullptr; }
+
+void BufferManager::Clear() { buffer() = std::make_unique<Table>(); }
 
 } // namespace QEV

@@ -54,6 +54,9 @@ public:
     // True while the table exists.
     static bool HasBuffer();
 
+    // Forgets every entry (Engine::Reset calls it).
+    static void Clear();
+
 private:
     using Table = std::unordered_map<std::string, std::any>;
 

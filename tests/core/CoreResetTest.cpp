@@ -1,6 +1,7 @@
 // Engine::Reset puts the framework's own statics back to a fresh process, so that no test leaves
 // state behind for the next.
 #include "core/CoreRegistration.h"
+#include "core/utility/BufferManager.h"
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/services/AwakeStatic.h"
 #include "core/services/NextFrameCall.h"
@@ -49,6 +50,7 @@ TEST_F(CoreResetTest, EngineResetLeavesNoFrameworkStateBehind)
     QEV::NextFrameCall::EnsureAgent();
     QEV::NextFrameCall::Add(QEV::NextFrameCall::Action(&Nothing));
     ASSERT_FALSE(HiddenMenuExtensions::Get(HiddenMenuExtension::Utility).empty());
+    QEV::BufferManager::SetVar("FuelCost", 42);
 
     Engine::Reset();
     std::filesystem::remove(resources / "ProjectSettings.json");
@@ -64,6 +66,7 @@ TEST_F(CoreResetTest, EngineResetLeavesNoFrameworkStateBehind)
     EXPECT_EQ(QEV::PauseManager::pauseEvent.Count(), 0);
     EXPECT_FALSE(QEV::TweenDefaults::paused_tweens.has_value());
     EXPECT_FALSE(QEV::NextFrameCall::Contains(QEV::NextFrameCall::Action(&Nothing)));
+    EXPECT_EQ(QEV::BufferManager::GetVar<int>("FuelCost", -1), -1) << "the named values of a run are gone";
 }
 
 } // namespace
