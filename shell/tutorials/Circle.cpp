@@ -17,23 +17,9 @@ Circle::Circle(const Engine::Transform& position, RotationType direction)
 {
 }
 
-void Circle::Kill() { _tween.Kill(false); }
-
-void Circle::Pause()
-{
-    if (Finger* finger = _finger.Get())
-        finger->Pause();
-}
-
-void Circle::Complete()
-{
-    Kill();
-    StartCallbacks(_onCompleteCallbacks);
-}
-
 void Circle::DefineAnimation()
 {
-    TutorialPrimitiveBase::DefineAnimation();
+    ClipTweenStep::DefineAnimation();
     if (Finger* finger = GestureStep::FingerOrReport(_finger, "Circle")) {
         const FingerAnimations clip = _direction == RotationType::ClockWise ? FingerAnimations::Circle_ClockWise
                                                                             : FingerAnimations::Circle_CounterClockWise;
@@ -43,13 +29,8 @@ void Circle::DefineAnimation()
 
 void Circle::CreateTweens()
 {
-    TutorialPrimitiveBase::CreateTweens();
-    _tween.Kill(false);
-    Finger* finger = _finger.Get();
-    if (!finger)
-        return;
-    finger->GetTransform()->SetPosition(_position);
-    _tween = GestureStep::TimingTween(*finger, FingerUtils::CIRCLE_ANIM_LENGTH).SetAs(tParams()).SetUpdate(false);
+    ClipTweenStep::CreateTweens();
+    StartClipTween(_position, FingerUtils::CIRCLE_ANIM_LENGTH, TimeMode::ForcedScaled);
 }
 
 } // namespace QEV_Tutorials

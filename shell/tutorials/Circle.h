@@ -4,28 +4,22 @@
 // always runs in scaled time. Made with std::make_shared (see ITutorialPrimitive).
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
-#include "platform/tween/TweenHandle.h"
+#include "shell/tutorials/ClipTweenStep.h"
 #include "shell/tutorials/TutorialEnums.h"
-#include "shell/tutorials/TutorialPrimitiveBase.h"
 
 namespace QEV_Tutorials {
 
-class Circle final : public TutorialPrimitiveBase<Circle> {
+class Circle final : public ClipTweenStep<Circle> {
 public:
     // A transform gives its position at this moment.
     Circle(Engine::Vector3 position, RotationType direction);
     Circle(const Engine::Transform& position, RotationType direction);
-
-    void Kill() override;
-    void Pause() override;
-    void Complete() override;
 
 protected:
     void DefineAnimation() override;
     void CreateTweens() override;
 
 private:
-    Tween::TweenHandle _tween;
     Engine::Vector3 _position {};
     RotationType _direction { RotationType::ClockWise };
 };

@@ -1,14 +1,14 @@
 #pragma once
 // ClipTweenStep<T>: the gesture steps whose timing is one value tween over the length of the
-// finger's clip (tap, double tap, tap-and-hold, point, shake). The tween moves nothing: its
-// loops, delay and callbacks (the step's parameter set) give the step its timing, while the
-// finger's skeleton plays the clip. The tween is linked to the finger, so it ends silently when
+// finger's clip (tap, double tap, tap-and-hold, point, shake, zoom, twist, circle, wipe). The
+// tween moves nothing: its loops, delay and callbacks (the step's parameter set) give the step
+// its timing, while the finger's skeleton plays the clip. The tween is linked to the finger, so it ends silently when
 // the finger is destroyed with its scene.
 //
 // Kill ends the tween without completion; Complete kills it and runs the completion callbacks;
 // Pause only freezes the finger's clip (the tween goes on).
-#include "platform/tween/Library.h"
 #include "shell/tutorials/FingerUtils.h"
+#include "shell/tutorials/GestureStepHelpers.h"
 #include "shell/tutorials/TutorialPrimitiveBase.h"
 
 namespace QEV_Tutorials {
@@ -45,8 +45,7 @@ protected:
         if (!finger)
             return;
         finger->GetTransform()->SetPosition(position);
-        _tween = Tween::Library::Value(Tween::TweenTarget(*finger), 0.0f, 1.0f, length, [](float) { })
-                     .SetAs(this->tParams());
+        _tween = GestureStep::TimingTween(*finger, length).SetAs(this->tParams());
         if (mode == TimeMode::ForcedScaled)
             _tween.SetUpdate(false);
     }

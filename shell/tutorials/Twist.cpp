@@ -29,23 +29,9 @@ Twist& Twist::SetParent(Engine::Transform* parent)
     return *this;
 }
 
-void Twist::Kill() { tween.Kill(false); }
-
-void Twist::Pause()
-{
-    if (Finger* finger = _finger.Get())
-        finger->Pause();
-}
-
-void Twist::Complete()
-{
-    Kill();
-    StartCallbacks(_onCompleteCallbacks);
-}
-
 void Twist::DefineAnimation()
 {
-    TutorialPrimitiveBase::DefineAnimation();
+    ClipTweenStep::DefineAnimation();
     if (Finger* finger = GestureStep::FingerOrReport(_finger, "Twist")) {
         // Named after the turning direction: the counter-clockwise clip is "Twist_CounterClockWise".
         const char* clip = rotationType == RotationType::ClockWise ? "Twist_ClockWise" : "Twist_CounterClockWise";
@@ -55,14 +41,10 @@ void Twist::DefineAnimation()
 
 void Twist::CreateTweens()
 {
-    TutorialPrimitiveBase::CreateTweens();
-    tween.Kill(false);
-    Finger* finger = _finger.Get();
-    if (!finger)
-        return;
-    GestureStep::AttachToParent(*finger, _parent.Get());
-    finger->GetTransform()->SetPosition(twistPosition);
-    tween = GestureStep::TimingTween(*finger, FingerUtils::TWIST_ANIM_LENGTH).SetAs(tParams());
+    ClipTweenStep::CreateTweens();
+    if (Finger* finger = _finger.Get())
+        GestureStep::AttachToParent(*finger, _parent.Get());
+    StartClipTween(twistPosition, FingerUtils::TWIST_ANIM_LENGTH, TimeMode::FromSettings);
 }
 
 } // namespace QEV_Tutorials

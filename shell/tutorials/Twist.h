@@ -6,13 +6,12 @@
 // as that parent). Made with std::make_shared (see ITutorialPrimitive).
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
-#include "platform/tween/TweenHandle.h"
+#include "shell/tutorials/ClipTweenStep.h"
 #include "shell/tutorials/TutorialEnums.h"
-#include "shell/tutorials/TutorialPrimitiveBase.h"
 
 namespace QEV_Tutorials {
 
-class Twist final : public TutorialPrimitiveBase<Twist> {
+class Twist final : public ClipTweenStep<Twist> {
 public:
     // A transform gives its position at this moment.
     Twist(Engine::Vector3 position, RotationType rotationType);
@@ -22,16 +21,11 @@ public:
     // and follows its position.
     Twist& SetParent(Engine::Transform* parent);
 
-    void Kill() override;
-    void Pause() override;
-    void Complete() override;
-
 protected:
     void DefineAnimation() override;
     void CreateTweens() override;
 
 private:
-    Tween::TweenHandle tween;
     Engine::Vector3 twistPosition {};
     RotationType rotationType { RotationType::ClockWise };
 };

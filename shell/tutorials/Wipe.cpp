@@ -17,36 +17,17 @@ Wipe::Wipe(const Engine::Transform& position)
 {
 }
 
-void Wipe::Kill() { tween.Kill(false); }
-
-void Wipe::Pause()
-{
-    if (Finger* finger = _finger.Get())
-        finger->Pause();
-}
-
-void Wipe::Complete()
-{
-    Kill();
-    StartCallbacks(_onCompleteCallbacks);
-}
-
 void Wipe::DefineAnimation()
 {
-    TutorialPrimitiveBase::DefineAnimation();
+    ClipTweenStep::DefineAnimation();
     if (Finger* finger = GestureStep::FingerOrReport(_finger, "Wipe"))
         finger->SetAnimation(FingerAnimations::Wipe, FingerAnimations::None, true);
 }
 
 void Wipe::CreateTweens()
 {
-    TutorialPrimitiveBase::CreateTweens();
-    tween.Kill(false);
-    Finger* finger = _finger.Get();
-    if (!finger)
-        return;
-    finger->GetTransform()->SetPosition(cleanPosition);
-    tween = GestureStep::TimingTween(*finger, FingerUtils::WIPE_ANIM_LENGTH).SetAs(tParams());
+    ClipTweenStep::CreateTweens();
+    StartClipTween(cleanPosition, FingerUtils::WIPE_ANIM_LENGTH, TimeMode::FromSettings);
 }
 
 } // namespace QEV_Tutorials

@@ -4,27 +4,21 @@
 // with std::make_shared (see ITutorialPrimitive).
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
-#include "platform/tween/TweenHandle.h"
-#include "shell/tutorials/TutorialPrimitiveBase.h"
+#include "shell/tutorials/ClipTweenStep.h"
 
 namespace QEV_Tutorials {
 
-class Wipe final : public TutorialPrimitiveBase<Wipe> {
+class Wipe final : public ClipTweenStep<Wipe> {
 public:
     // A transform gives its position at this moment.
     explicit Wipe(Engine::Vector3 position);
     explicit Wipe(const Engine::Transform& position);
-
-    void Kill() override;
-    void Pause() override;
-    void Complete() override;
 
 protected:
     void DefineAnimation() override;
     void CreateTweens() override;
 
 private:
-    Tween::TweenHandle tween;
     Engine::Vector3 cleanPosition {};
 };
 

@@ -25,23 +25,9 @@ Zoom& Zoom::SetParent(Engine::Transform* parent)
     return *this;
 }
 
-void Zoom::Kill() { tween.Kill(false); }
-
-void Zoom::Pause()
-{
-    if (Finger* finger = _finger.Get())
-        finger->Pause();
-}
-
-void Zoom::Complete()
-{
-    Kill();
-    StartCallbacks(_onCompleteCallbacks);
-}
-
 void Zoom::DefineAnimation()
 {
-    TutorialPrimitiveBase::DefineAnimation();
+    ClipTweenStep::DefineAnimation();
     if (Finger* finger = GestureStep::FingerOrReport(_finger, "Zoom")) {
         const FingerAnimations clip = type == ZoomType::In ? FingerAnimations::Zoom_In : FingerAnimations::Zoom_Out;
         finger->SetAnimation(clip, FingerAnimations::None, true);
@@ -50,14 +36,10 @@ void Zoom::DefineAnimation()
 
 void Zoom::CreateTweens()
 {
-    TutorialPrimitiveBase::CreateTweens();
-    tween.Kill(false);
-    Finger* finger = _finger.Get();
-    if (!finger)
-        return;
-    GestureStep::AttachToParent(*finger, _parent.Get());
-    finger->GetTransform()->SetPosition(tapPosition);
-    tween = GestureStep::TimingTween(*finger, FingerUtils::ZOOM_ANIM_LENGTH).SetAs(tParams());
+    ClipTweenStep::CreateTweens();
+    if (Finger* finger = _finger.Get())
+        GestureStep::AttachToParent(*finger, _parent.Get());
+    StartClipTween(tapPosition, FingerUtils::ZOOM_ANIM_LENGTH, TimeMode::FromSettings);
 }
 
 } // namespace QEV_Tutorials

@@ -5,13 +5,12 @@
 // then lives only as long as that parent). Made with std::make_shared (see ITutorialPrimitive).
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
-#include "platform/tween/TweenHandle.h"
+#include "shell/tutorials/ClipTweenStep.h"
 #include "shell/tutorials/TutorialEnums.h"
-#include "shell/tutorials/TutorialPrimitiveBase.h"
 
 namespace QEV_Tutorials {
 
-class Zoom final : public TutorialPrimitiveBase<Zoom> {
+class Zoom final : public ClipTweenStep<Zoom> {
 public:
     // A transform gives its position at this moment.
     Zoom(Engine::Vector3 position, ZoomType type);
@@ -21,16 +20,11 @@ public:
     // no follow callback.
     Zoom& SetParent(Engine::Transform* parent);
 
-    void Kill() override;
-    void Pause() override;
-    void Complete() override;
-
 protected:
     void DefineAnimation() override;
     void CreateTweens() override;
 
 private:
-    Tween::TweenHandle tween;
     Engine::Vector3 tapPosition {};
     ZoomType type { ZoomType::In };
 };
