@@ -9,4 +9,6 @@ void CutSceneController::ResetStatics()
     OnPassengersLeftBus.Clear();
 }
 
+void CutSceneController::Init() { }
+
 } // namespace DorloBus::Runner

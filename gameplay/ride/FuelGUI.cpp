@@ -1,0 +1,3 @@
+#include "gameplay/ride/FuelGUI.h"
+
+void FuelGUI::OnStop() { }

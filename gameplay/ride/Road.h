@@ -1,0 +1,17 @@
+#pragma once
+// Road: one of the ride's road segments, which leapfrog ahead of the bus (scene component).
+#include "core/utility/PlainEvent.h"
+#include "gameplay/ride/RoadType.h"
+#include "platform/engine/Component.h"
+
+namespace DorloBus::Runner {
+
+class Road : public Engine::Component {
+public:
+    // The segment's type, raised after each jump.
+    QEV::PlainEvent<void(RoadType)> OnChangePosition;
+
+    RoadType _roadType { RoadType::Road1 };
+};
+
+} // namespace DorloBus::Runner

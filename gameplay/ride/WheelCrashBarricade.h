@@ -1,0 +1,21 @@
+#pragma once
+// WheelCrashBarricade: a tyre or a hole on the road that a wheel of the bus can hit (scene
+// component).
+#include "core/utility/PlainEvent.h"
+#include "gameplay/ride/RoadType.h"
+#include "gameplay/ride/WheelCrashBarricadeType.h"
+#include "platform/engine/Component.h"
+#include "platform/physics2d/Collider2D.h"
+
+namespace DorloBus::Runner {
+
+class WheelCrashBarricade : public Engine::Component {
+public:
+    // The collider that touched the hazard, the hazard's kind, its scene object and road type.
+    QEV::PlainEvent<void(Engine::Collider2D&, DorloBus::Runner::WheelCrashBarricadeType, Engine::SceneObject&, RoadType)>
+        OnHit;
+
+    RoadType _roadType { RoadType::Road1 };
+};
+
+} // namespace DorloBus::Runner
