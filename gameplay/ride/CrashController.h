@@ -3,11 +3,31 @@
 // component).
 #include "gameplay/ride/IGameController.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+
+#include <vector>
 
 namespace DorloBus::Runner {
 
+class Barricade;
+class BusController;
+class WheelCrashBarricade;
+
 class CrashController : public Engine::Component {
 public:
+    // ---- Scene data -------------------------------------------------------------------------
+    std::vector<Engine::Handle<WheelCrashBarricade>> _wheelCrashBarricades;
+    std::vector<Engine::Handle<Barricade>> _barricade;
+    Engine::Handle<BusController> _busController;
+    Engine::Handle<Engine::Transform> _backRotator;
+    Engine::Handle<Engine::Transform> _forwardRotator;
+    Engine::Handle<Engine::SceneObject> _boom;
+    float _blendableRotateDuration { 0.2f };
+    float _blendableRotateAngle { 5.0f };
+    int _maxWheelHits { 4 };
+
     // The game flow that hears the crashes; not owned, and cleared when it goes away.
     void Init(IGameController* gameController) { _gameController = gameController; }
 

@@ -15,7 +15,13 @@ public:
     QEV::PlainEvent<void(Engine::Collider2D&, DorloBus::Runner::WheelCrashBarricadeType, Engine::SceneObject&, RoadType)>
         OnHit;
 
+    DorloBus::Runner::WheelCrashBarricadeType WheelCrashBarricadeType() const { return _type; }
+    void SetWheelCrashBarricadeType(DorloBus::Runner::WheelCrashBarricadeType type) { _type = type; }
+
     RoadType _roadType { RoadType::Road1 };
+
+private:
+    DorloBus::Runner::WheelCrashBarricadeType _type { WheelCrashBarricadeType::Tire };
 };
 
 } // namespace DorloBus::Runner
