@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/runner/RunnerScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -9,9 +10,9 @@ namespace Game {
 
 namespace {
 
-void AddMainCamera(Engine::Scene& scene)
+Engine::Camera& AddMainCamera(Engine::Scene& scene)
 {
-    Engine::SceneObject::Create("Main Camera", Engine::TransformKind::Plain, &scene)->AddComponent<Engine::Camera>();
+    return *Engine::SceneObject::Create("Main Camera", Engine::TransformKind::Plain, &scene)->AddComponent<Engine::Camera>();
 }
 
 } // namespace
@@ -20,7 +21,7 @@ void BuildMainMenu(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildBusEditor(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildCleanBus(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildRateMeScene(Engine::Scene& scene) { AddMainCamera(scene); }
-void BuildRunner(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildRunner(Engine::Scene& scene) { RunnerScene::Build(scene, AddMainCamera(scene)); }
 void BuildMap(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildLocation(Engine::Scene& scene) { AddMainCamera(scene); }
 

@@ -1,0 +1,78 @@
+#pragma once
+// The values of the ride scene "Runner", together: world units for the road and the bus, canvas
+// pixels (of the default 1920 x 1080 screen, origin lower left) for the controls.
+//
+// The road is four segments of 40 units that leapfrog: each jumps 160 units ahead, four segments'
+// length, 2 s after the bus has reached the trigger at its right end, when the bus is 30 units
+// further on and the segment is out of sight. The three strips lie 2.5 units apart with the up
+// strip at 2.5 (the bus's sorting rule expects that height) and the bus-stop strip at -2.5.
+#include "platform/engine/Vector.h"
+
+namespace Game::RunnerScene {
+
+// ---- Camera ----------------------------------------------------------------------------------
+inline constexpr float CameraSize = 6.0f;           // half the view's height: the three strips and the verge
+inline constexpr float CameraLead = 3.0f;            // the bus sits left of the centre, so the child sees ahead
+inline constexpr float CameraHeight = 0.0f;               // the view keeps the centre strip in the middle
+
+// ---- Physics layers ---------------------------------------------------------------------------
+// The bus body is on the default layer and meets barricades, strips and segment triggers; the
+// wheel hazards are on their own layer, which the game flow keeps apart from the default one, so
+// only a wheel (on the wheels' layer) reaches them.
+inline constexpr int DefaultLayer = 0;
+inline constexpr int HazardLayer = 13;
+inline constexpr int WheelLayer = 14;
+
+// ---- Road ------------------------------------------------------------------------------------
+inline constexpr int SegmentCount = 4;
+inline constexpr float SegmentLength = 40.0f;
+inline constexpr float FirstSegmentX = -36.0f;       // the bus starts 36 units into the first segment
+inline constexpr float SegmentJump = SegmentLength * SegmentCount;
+inline constexpr float SegmentTriggerWidth = 2.0f;   // at the segment's right end
+inline constexpr float RoadHeight = 9.0f;             // the segment's trigger and picture span the road
+inline constexpr float StripUpY = 2.5f;
+inline constexpr float StripCentreY = 0.0f;
+inline constexpr float StripDownY = -2.5f;
+inline constexpr float StripTriggerHeight = 0.2f;
+// Spawn points along each strip (segment-local x); the pool of each segment and how many of it a
+// roll places. Two hazards in nine places leave a free strip most of the time.
+inline constexpr float SpawnPointX[] { 8.0f, 20.0f, 32.0f };
+inline constexpr int BarricadesPerSegment = 2;
+inline constexpr int TiresPerSegment = 1;
+inline constexpr int HolesPerSegment = 1;
+inline constexpr int SpawnItemsPerSegment = 2;
+inline constexpr Engine::Vector2 BarricadeSize { 0.8f, 1.4f };
+inline constexpr Engine::Vector2 HazardSize { 0.8f, 0.5f };
+inline constexpr float HazardDepth = -0.8f;          // below the strip's line, at the wheels' height
+// The first ride's segments start empty and fill as they jump; one barricade waits on the centre
+// strip of the second segment, so a first ride soon shows what a crash does.
+inline constexpr int FirstBarricadeSegment = 1;
+inline constexpr float FirstBarricadeX = 20.0f;
+
+// ---- Bus -------------------------------------------------------------------------------------
+inline constexpr float CruisingSpeed = 15.0f;
+inline constexpr float BoostSpeed = 10.0f;
+inline constexpr Engine::Vector2 BusSize { 4.0f, 1.6f };
+inline constexpr Engine::Vector2 FrontWheelPos { 1.4f, -0.8f };
+inline constexpr Engine::Vector2 BackWheelPos { -1.4f, -0.8f };
+inline constexpr float WheelRadius = 0.4f;
+inline constexpr Engine::Vector2 SmokePos { -2.3f, -0.6f };
+
+// ---- Controls (canvas pixels) ----------------------------------------------------------------
+// The screen that the positions below are given for; each control keeps its distance to its
+// corner on other screens.
+inline constexpr float ScreenWidth = 1920.0f;
+inline constexpr float ScreenHeight = 1080.0f;
+inline constexpr Engine::Vector2 StripButtonSize { 220.0f, 220.0f };
+inline constexpr Engine::Vector2 UpButtonPos { 180.0f, 440.0f };
+inline constexpr Engine::Vector2 DownButtonPos { 180.0f, 180.0f };
+inline constexpr Engine::Vector2 GasStationButtonSize { 220.0f, 220.0f };
+inline constexpr Engine::Vector2 GasStationButtonPos { 1740.0f, 180.0f };
+inline constexpr int RunnerCanvasSortingOrder = 10;
+
+// ---- Gas station -----------------------------------------------------------------------------
+inline constexpr Engine::Vector2 FillButtonSize { 300.0f, 300.0f };
+inline constexpr Engine::Vector2 FillButtonPos { 1600.0f, 300.0f };
+inline constexpr int GasStationCanvasSortingOrder = 20;
+
+} // namespace Game::RunnerScene
