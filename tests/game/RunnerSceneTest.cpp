@@ -1,0 +1,101 @@
+// The ride scene as the executable builds it: its controls lie where the README's tap positions
+// say, and its parts are wired to each other.
+#include "game/GameApp.h"
+#include "game/scenes/runner/RunnerSceneValues.h"
+#include "gameplay/ride/Barricade.h"
+#include "gameplay/ride/BusController.h"
+#include "gameplay/ride/BusMovement.h"
+#include "gameplay/ride/BusStopController.h"
+#include "gameplay/ride/ButtonBusController.h"
+#include "gameplay/ride/CrashController.h"
+#include "gameplay/ride/CutSceneController.h"
+#include "gameplay/ride/FuelGUI.h"
+#include "gameplay/ride/FuelTankController.h"
+#include "gameplay/ride/GameController.h"
+#include "gameplay/ride/GasStationButton.h"
+#include "gameplay/ride/Road.h"
+#include "gameplay/ride/RunnerCanvas.h"
+#include "gameplay/ride/Spawner.h"
+#include "gameplay/ride/WheelCrashBarricade.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "shell/ui/WarningPanel.h"
+#include "tests/game/GameRunFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DorloBus::Runner;
+
+class RunnerSceneTest : public GameRunTest {
+protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        Game::Options options = OptionsForTest();
+        options.seconds = 2.5;
+        options.startScene = "Runner";
+        Game::GameApp::ConfigureEngine(options);
+        Game::GameApp::Boot();
+        Game::GameApp::RunFrames(options, nullptr);
+        UI::Canvas::ForceUpdateCanvases();
+    }
+
+    static Engine::Vector2 Centre(const UI::Button* button)
+    {
+        return button->GetSceneObject()->GetRectTransform()->ScreenRect().center();
+    }
+};
+
+// The positions that the README gives for `tap X Y` on the default 1920 x 1080 screen.
+TEST_F(RunnerSceneTest, TheControlsLieWhereTheReadmeSays)
+{
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Runner");
+    auto* strips = Engine::FindObjectOfType<ButtonBusController>();
+    ASSERT_NE(strips, nullptr);
+    EXPECT_EQ(Centre(strips->_upButton.Get()), (Engine::Vector2 { 180.0f, 440.0f }));
+    EXPECT_EQ(Centre(strips->_downButton.Get()), (Engine::Vector2 { 180.0f, 180.0f }));
+    auto* gas = Engine::FindObjectOfType<GasStationButton>();
+    ASSERT_NE(gas, nullptr);
+    EXPECT_EQ(Centre(gas->_gasStationButton.Get()), (Engine::Vector2 { 1740.0f, 180.0f }));
+
+    // The warning panel's confirm button, where the panel stands once shown.
+    WarningPanel* panel = WarningPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->PanelObj()->SetAnchoredPosition(panel->_shownPos);
+    UI::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(Centre(panel->_buttonConfirm->Button.Get()), (Engine::Vector2 { 960.0f, 290.0f }));
+}
+
+TEST_F(RunnerSceneTest, TheGameFlowTheBusAndTheRoadAreWiredTogether)
+{
+    auto* flow = Engine::FindObjectOfType<GameController>();
+    ASSERT_NE(flow, nullptr);
+    ASSERT_EQ(flow->_spawners.size(), 4u);
+    ASSERT_EQ(flow->_roads.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(flow->_spawners[i]->_roadType, static_cast<RoadType>(i));
+        EXPECT_EQ(flow->_roads[i]->_roadType, static_cast<RoadType>(i));
+        EXPECT_EQ(flow->_roads[i]->_spawner.Get(), flow->_spawners[i].Get());
+    }
+    EXPECT_TRUE(flow->_crashController && flow->_busController && flow->_busStopController && flow->_fuelTankController
+        && flow->_runnerCanvas && flow->_gasStationButton && flow->_cutSceneController && flow->_fade);
+
+    CrashController* crashes = flow->_crashController.Get();
+    EXPECT_EQ(crashes->_barricade.size(), Engine::FindObjectsOfType<Barricade>(true).size());
+    EXPECT_EQ(crashes->_wheelCrashBarricades.size(), Engine::FindObjectsOfType<WheelCrashBarricade>(true).size());
+    EXPECT_TRUE(crashes->_busController && crashes->_backRotator && crashes->_forwardRotator && crashes->_boom);
+
+    BusController* bus = flow->_busController.Get();
+    EXPECT_TRUE(bus->_busMovement && bus->_anim && bus->_busSortingGroup && bus->_fuelTankController && bus->_fuelGUI
+        && bus->_gasStationButton && bus->_crashController && bus->_smoke);
+    BusMovement* movement = bus->_busMovement.Get();
+    // The bus's sorting rule knows the up strip by its height of exactly 2.5.
+    EXPECT_EQ(movement->_upPoint->position().y, 2.5f);
+    EXPECT_LT(movement->_downPoint->position().y, movement->_centrePoint->position().y);
+}
+
+} // namespace
