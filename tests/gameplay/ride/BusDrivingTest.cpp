@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace RideTests;
+using namespace DriveTests;
 
 class BusDriving : public BusScene {
 protected:

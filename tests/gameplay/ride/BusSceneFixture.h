@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-namespace RideTests {
+namespace DriveTests {
 
 using DorloBus::Runner::HitType;
 using DorloBus::Runner::RoadType;
@@ -249,4 +249,4 @@ protected:
     int departures { 0 };
 };
 
-} // namespace RideTests
+} // namespace DriveTests

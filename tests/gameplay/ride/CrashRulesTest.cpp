@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace RideTests;
+using namespace DriveTests;
 using DorloBus::Runner::WheelCrashBarricadeType;
 
 class CrashRules : public BusScene {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace RideTests;
+using namespace DriveTests;
 
 class RoadHazards : public BusScene { };
 

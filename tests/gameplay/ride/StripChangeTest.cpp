@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace RideTests;
+using namespace DriveTests;
 using DorloBus::Runner::RoadStripT;
 
 class BusStripChange : public BusScene {
