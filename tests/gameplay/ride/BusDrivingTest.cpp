@@ -177,6 +177,17 @@ TEST_F(BusDriving, AStopWhileTheDoorsCloseKeepsTheBusStanding)
     EXPECT_FALSE(movement->IsControllable());
 }
 
+TEST_F(BusDriving, WithoutADoorsClipTheBusLeavesAtOnce)
+{
+    StandAtStop();
+    anim->SetSkeletonData(nullptr);
+    DorloBus::Runner::Passenger::OnPassengerTookHisSeat.Invoke();
+    EXPECT_EQ(departures, 1) << "nothing would ever complete";
+    EXPECT_TRUE(tank->IsMoving());
+    RunFor(1.0f);
+    EXPECT_EQ(bus->_speed, kCruise);
+}
+
 TEST_F(BusDriving, ABoostAddsItsSpeedForTwoSecondsOfGameTimeAfterTheLastOne)
 {
     bus->BoostCar();
