@@ -9,6 +9,7 @@
 // The game flow is held without owning it: when it is an engine object, it is never called once
 // it is gone. The grace restart and the hiding of the explosion are bound to this component; the
 // restart is dropped whenever the bus stops again before it came (a later hit replaces it).
+// The lists of barricades and hazards are read in the enable hook, which subscribes to each one.
 #include "core/utility/ScopedConnection.h"
 #include "gameplay/ride/IGameController.h"
 #include "gameplay/ride/RoadType.h"
@@ -22,10 +23,6 @@
 #include "platform/tween/TweenHandle.h"
 
 #include <vector>
-
-namespace Engine {
-class Collider2D;
-}
 
 namespace DorloBus::Runner {
 
