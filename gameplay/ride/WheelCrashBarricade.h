@@ -1,6 +1,8 @@
 #pragma once
 // WheelCrashBarricade: a tyre or a hole on the road that a wheel of the bus can hit (scene
-// component).
+// component). One contact raises one OnHit: any collider that enters while none is inside since
+// the last exit raises it, any collider that leaves makes it ready again. A hazard deactivated
+// while touched never hears that exit, so it is made ready again when it is enabled.
 #include "core/utility/PlainEvent.h"
 #include "gameplay/ride/RoadType.h"
 #include "gameplay/ride/WheelCrashBarricadeType.h"
@@ -20,8 +22,13 @@ public:
 
     RoadType _roadType { RoadType::Road1 };
 
+    void OnEnable() override;
+    void OnTriggerEnter(Engine::Collider2D& other) override;
+    void OnTriggerExit(Engine::Collider2D& other) override;
+
 private:
     DorloBus::Runner::WheelCrashBarricadeType _type { WheelCrashBarricadeType::Tire };
+    bool _isHit { false };
 };
 
 } // namespace DorloBus::Runner

@@ -44,6 +44,37 @@ TweenHandle VectorTo(T& target, V end, float duration, Read read, Write write)
         1.0f, duration);
 }
 
+// A float tween of the same kind: `read` gives the value the tween starts from, `show` writes the
+// value at the eased progress from that start.
+template <class Read, class Show>
+TweenHandle FloatTween(Engine::Transform& target, float duration, Read read, Show show)
+{
+    const Engine::ObjectId id = target.GetObjectId();
+    auto start = std::make_shared<float>(0.0f);
+    auto resolve = [id] { return static_cast<Engine::Transform*>(Engine::ObjectRegistry::Resolve(id)); };
+    return Library::To(
+        TweenTarget(id),
+        [start, resolve, read] {
+            if (const Engine::Transform* transform = resolve())
+                *start = read(*transform);
+            return 0.0f;
+        },
+        [start, resolve, show](float progress) {
+            if (Engine::Transform* transform = resolve())
+                show(*transform, *start, progress);
+        },
+        1.0f, duration);
+}
+
+void SetLocalZ(Engine::Transform& transform, float z)
+{
+    Engine::Vector3 angles = transform.localEulerAngles();
+    angles.z = z;
+    transform.SetLocalEulerAngles(angles);
+}
+
+float LocalZ(const Engine::Transform& transform) { return transform.localEulerAngles().z; }
+
 } // namespace
 
 TweenHandle AnchoredPositionTo(Engine::RectTransform& rect, Engine::Vector2 target, float duration)
@@ -63,6 +94,31 @@ TweenHandle ScaleTo(Engine::Transform& transform, Engine::Vector3 target, float 
     return VectorTo(
         transform, target, duration, [](const Engine::Transform& t) { return t.localScale(); },
         [](Engine::Transform& t, Engine::Vector3 value) { t.SetLocalScale(value); });
+}
+
+TweenHandle MoveY(Engine::Transform& transform, float targetY, float duration)
+{
+    return FloatTween(
+        transform, duration, [](const Engine::Transform& t) { return t.position().y; },
+        [targetY](Engine::Transform& t, float startY, float progress) {
+            Engine::Vector3 position = t.position();
+            position.y = std::lerp(startY, targetY, progress);
+            t.SetPosition(position);
+        });
+}
+
+TweenHandle LocalRotateZFrom(Engine::Transform& transform, float fromZ, float duration)
+{
+    return FloatTween(transform, duration, LocalZ, [fromZ](Engine::Transform& t, float endZ, float progress) {
+        SetLocalZ(t, std::lerp(fromZ, endZ, progress));
+    });
+}
+
+TweenHandle LocalRotateZBy(Engine::Transform& transform, float byZ, float duration)
+{
+    return FloatTween(transform, duration, LocalZ, [byZ](Engine::Transform& t, float startZ, float progress) {
+        SetLocalZ(t, startZ + byZ * progress);
+    });
 }
 
 } // namespace Tween

@@ -96,6 +96,9 @@ TEST_F(TransformTweens, AVectorTweenDiesWithItsObjectWithoutCompleting)
     const Case cases[] = {
         { "anchored position", [](Engine::RectTransform& r) { return Tween::AnchoredPositionTo(r, { 100.0f, 0.0f }, 1.0f); } },
         { "vector scale", [](Engine::RectTransform& r) { return Tween::ScaleTo(r, Vector3 { 2.0f, 2.0f, 2.0f }, 1.0f); } },
+        { "world height", [](Engine::RectTransform& r) { return Tween::MoveY(r, 3.0f, 1.0f); } },
+        { "z angle from", [](Engine::RectTransform& r) { return Tween::LocalRotateZFrom(r, 7.0f, 1.0f); } },
+        { "z angle by", [](Engine::RectTransform& r) { return Tween::LocalRotateZBy(r, 5.0f, 1.0f).SetLoops(2, LoopType::Yoyo); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +115,82 @@ TEST_F(TransformTweens, AVectorTweenDiesWithItsObjectWithoutCompleting)
         RunFor(1.0f, kStep);
         EXPECT_TRUE(callbacks.empty());
         EXPECT_EQ(Library::TotalActive(), 0);
+    }
+}
+
+TEST_F(TransformTweens, HeightAndZAngleShortcutsEaseFromTheValueAtTheirStart)
+{
+    struct Case {
+        const char* name;
+        std::function<TweenHandle(Engine::Transform&)> start;
+        std::function<float(const Engine::Transform&)> read;
+        std::function<void(Engine::Transform&, float)> write;
+        float valueAtStart; // set after creation, before the delay ends
+        float from; // what the tween shows at progress 0
+        float to;
+    };
+    auto height = [](const Engine::Transform& t) { return t.position().y; };
+    auto setHeight = [](Engine::Transform& t, float y) { t.SetPosition({ t.position().x, y, t.position().z }); };
+    auto angle = [](const Engine::Transform& t) { return t.localEulerAngles().z; };
+    auto setAngle = [](Engine::Transform& t, float z) { t.SetLocalEulerAngles({ 0.0f, 0.0f, z }); };
+    const Case cases[] = {
+        { "world height", [](Engine::Transform& t) { return Tween::MoveY(t, 2.5f, 1.0f); }, height, setHeight, -1.0f,
+            -1.0f, 2.5f },
+        { "z angle from a tilt back to the angle at the start",
+            [](Engine::Transform& t) { return Tween::LocalRotateZFrom(t, 7.0f, 1.0f); }, angle, setAngle, 2.0f, 7.0f,
+            2.0f },
+        { "z angle by a relative amount", [](Engine::Transform& t) { return Tween::LocalRotateZBy(t, -5.0f, 1.0f); },
+            angle, setAngle, 10.0f, 10.0f, 5.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+        parent->GetTransform()->SetPosition({ 0.0f, 1.5f, 0.0f });
+        Engine::Transform* t = Engine::SceneObject::CreateChild("Moved", parent->GetTransform())->GetTransform();
+        t->SetPosition({ 4.0f, 9.0f, 3.0f });
+        TweenHandle tween = c.start(*t).SetDelay(0.25f);
+        c.write(*t, c.valueAtStart); // read when the tween starts, not when it is made
+        RunFor(0.25f, kStep); // the delay: the tween starts on its last frame
+        EXPECT_EQ(c.read(*t), c.from);
+        for (float at : { 0.25f, 0.5f, 0.75f }) {
+            RunFor(0.25f, kStep);
+            const float p = Easing::Evaluate(Ease::OutQuad, at); // the default ease
+            EXPECT_NEAR(c.read(*t), c.from + (c.to - c.from) * p, 1e-4f) << "at " << at;
+        }
+        t->SetPosition({ 6.0f, t->position().y, 3.0f }); // moved aside meanwhile: kept
+        RunFor(0.25f, kStep);
+        EXPECT_EQ(c.read(*t), c.to) << "lands exactly on the end value";
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_EQ(t->position().x, 6.0f);
+        EXPECT_EQ(t->position().z, 3.0f);
+    }
+}
+
+TEST_F(TransformTweens, ARelativeZTurnSwingsThereAndBackWithYoyoLoopsAndAddsUpWithIncrementalOnes)
+{
+    struct Case {
+        LoopType loops;
+        float half; // the angle after the first loop
+        float end;
+    };
+    const Case cases[] = {
+        { LoopType::Yoyo, 25.0f, 20.0f },
+        { LoopType::Incremental, 25.0f, 30.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.loops));
+        _rect->SetLocalEulerAngles({ 0.0f, 0.0f, 20.0f });
+        int starts = 0;
+        TweenHandle tween = Tween::LocalRotateZBy(*_rect, 5.0f, 0.25f).SetLoops(2, c.loops).OnStart([&] { ++starts; });
+        EXPECT_EQ(starts, 0) << "OnStart comes with the first update, not at creation";
+        Tick(kStep);
+        EXPECT_EQ(starts, 1);
+        RunFor(0.25f - kStep, kStep);
+        EXPECT_NEAR(_rect->localEulerAngles().z, c.half, 1e-4f);
+        RunFor(0.25f, kStep);
+        EXPECT_EQ(_rect->localEulerAngles().z, c.end);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_EQ(starts, 1);
     }
 }
 
