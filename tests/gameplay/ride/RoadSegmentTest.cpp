@@ -128,6 +128,13 @@ TEST_F(RoadSegmentTest, TheBusEnteringMakesTheSegmentJumpOnce2SecondsLaterInReal
     EXPECT_EQ(jumps[0], std::make_pair(RoadType::Road3, size_t { 2 })) << "rolled before it reports";
     RunFor(3.0f);
     EXPECT_EQ(jumps.size(), 1u);
+
+    // The next entry, at the segment's new place, makes the next jump.
+    Engine::Time::SetTimeScale(1.0f);
+    Tick(Engine::Time::fixedDeltaTime()); // the bus is behind the segment now: the contacts end
+    bus->GetTransform()->SetPosition({ 40.0f, 0.0f, 0.0f });
+    RunFor(2.1f);
+    EXPECT_EQ(jumps.size(), 2u);
 }
 
 TEST_F(RoadSegmentTest, OnlyTheBusMakesTheSegmentJumpAndTheJumpDiesWithTheSegment)
