@@ -155,6 +155,25 @@ TEST_F(HandOverTest, InterstitialClosesAfterTheRideNeverReachTheController)
     RunFor(0.2f);
 }
 
+TEST_F(HandOverTest, AMiniGameThatEndsAsItStartsHandsStraightBack)
+{
+    StartAds(Ads::AdsBehaviour::None);
+    Start();
+    GameController::OnGameStateChange += [](GameStates state) {
+        if (state == GameStates::RareWheelChange)
+            WheelChangeController::OnWheelChangeCOmplete.Invoke();
+    };
+    bus->Stop();
+    controller->HandleCrash(HitType::BackWheel, RoadType::Road4);
+    Confirm();
+    ASSERT_TRUE(RunUntilState(GameStates::RareWheelChange));
+    ASSERT_TRUE(RunUntilState(GameStates::Runner));
+    RunFor(0.2f);
+    EXPECT_EQ(states, (std::vector<GameStates> { GameStates::Runner, GameStates::RareWheelChange, GameStates::Runner }));
+    EXPECT_TRUE(tank->IsMoving());
+    EXPECT_FALSE(log.Contains("waits until it ends")) << "the loader is free when the state changes";
+}
+
 TEST_F(HandOverTest, AHandOverAskedForDuringAnotherSwitchWaitsForItAndThenRuns)
 {
     StartAds(Ads::AdsBehaviour::None);
