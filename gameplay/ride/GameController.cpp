@@ -85,7 +85,8 @@ void GameController::OnEnable()
     _roadConnections.reserve(_roads.size());
     for (const auto& handle : _roads) {
         if (DorloBus::Runner::Road* road = handle.Get())
-            _roadConnections.emplace_back(road->OnChangePosition.Connect(QEV::Bind(this, &GameController::GetPreviousRoadType)));
+            _roadConnections.emplace_back(
+                road->OnChangePosition.Connect(QEV::Bind(this, &GameController::GetPreviousRoadType)));
     }
 }
 

@@ -7,8 +7,9 @@
 // state changes while the screen is dark) and clears the road around the bus 2 s of real time
 // later. A mini-game's completion shows the ride's canvas and hands back to Runner the same way;
 // the bus starts again when the transition's interstitial has closed (and, after a hood repair,
-// the crash grace timer turns on then); those handlers stay until the next hand-over removes them. The final stop plays the outro, fades to the cut scene
-// and, once it is over, switches to "CleanBus".
+// the crash grace timer turns on then); those handlers stay until the next hand-over removes
+// them. The final stop plays the outro, fades to the cut scene and, once it is over, switches to
+// "CleanBus".
 //
 // Static events live as long as the program; Engine::Reset clears them (the gameplay's reset
 // handler). A handler bound to a component is skipped, and dropped, once the component is gone;

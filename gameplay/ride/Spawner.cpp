@@ -34,7 +34,8 @@ void Spawner::Spawn()
     _gameObjects = QEV::Utils::Shuffle(_gameObjects, true);
     HideAllObjects();
     // The count was clamped when the scene loaded; the bound also holds for lists changed since.
-    const int count = std::min({ _countSpawnItem, static_cast<int>(_spawnPoints.size()), static_cast<int>(_gameObjects.size()) });
+    const int count
+        = std::min({ _countSpawnItem, static_cast<int>(_spawnPoints.size()), static_cast<int>(_gameObjects.size()) });
     for (int i = 0; i < count; ++i) {
         Engine::SceneObject* object = _gameObjects[static_cast<size_t>(i)].Get();
         const Engine::Transform* point = _spawnPoints[static_cast<size_t>(i)].Get();

@@ -49,6 +49,7 @@ using DorloBus::Runner::RoadType;
 class RideFlowFixture : public EngineTest {
 protected:
     static constexpr int kSegments = 4;
+    static constexpr Engine::TransformKind kRect = Engine::TransformKind::Rect;
 
     void SetUp() override
     {
@@ -111,7 +112,8 @@ protected:
             spawner->_roadType = type;
             for (int k = 0; k < 2; ++k) {
                 spawner->_gameObjects.push_back(Engine::SceneObject::CreateChild("Item", segment->GetTransform()));
-                spawner->_spawnPoints.push_back(Engine::SceneObject::CreateChild("Point", segment->GetTransform())->GetTransform());
+                Engine::SceneObject* point = Engine::SceneObject::CreateChild("Point", segment->GetTransform());
+                spawner->_spawnPoints.push_back(point->GetTransform());
             }
             auto* road = segment->AddComponent<DorloBus::Runner::Road>();
             road->_roadType = type;
@@ -144,18 +146,18 @@ protected:
     {
         Engine::SceneObject* holder = Engine::SceneObject::Create("WarningPanel", Engine::TransformKind::Rect);
         holder->SetActive(false);
-        Engine::SceneObject* moving = Engine::SceneObject::CreateChild("Moving", holder->GetTransform(), Engine::TransformKind::Rect);
+        Engine::SceneObject* moving = Engine::SceneObject::CreateChild("Moving", holder->GetTransform(), kRect);
         panel = holder->AddComponent<WarningPanel>();
         panel->_panelObj = moving->GetRectTransform();
         for (GameStates state : { GameStates::FrontWheelChange, GameStates::RareWheelChange, GameStates::PetrolStation,
                  GameStates::HoodRepare }) {
-            Engine::SceneObject* picture = Engine::SceneObject::CreateChild("State", moving->GetTransform(), Engine::TransformKind::Rect);
+            Engine::SceneObject* picture = Engine::SceneObject::CreateChild("State", moving->GetTransform(), kRect);
             auto* graphic = picture->AddComponent<WarningStateGraphic>();
             graphic->_gameState = state;
             panel->_stateParams.push_back(graphic);
             pictures[state] = picture;
         }
-        Engine::SceneObject* confirm = Engine::SceneObject::CreateChild("Confirm", moving->GetTransform(), Engine::TransformKind::Rect);
+        Engine::SceneObject* confirm = Engine::SceneObject::CreateChild("Confirm", moving->GetTransform(), kRect);
         confirm->AddComponent<UI::Button>();
         panel->_buttonConfirm = confirm->AddComponent<WarningButtonConfirm>();
         holder->SetActive(true);
