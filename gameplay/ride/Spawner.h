@@ -1,6 +1,13 @@
 #pragma once
 // Spawner: places a random choice of a road segment's objects on its spawn points (scene
 // component, one per segment).
+//
+// A roll shuffles the spawn points and the objects, hides every object and places the first
+// `_countSpawnItem` objects on the first as many points: never two objects on one point, never
+// one object twice. The creation hook clamps `_countSpawnItem` to the number of spawn points and
+// of objects (with a warning), so a roll never reads past either list. The start hook rolls
+// once when the stored preference "tutorial" is not 0: on the first ride the segments start
+// empty and fill only as they jump.
 #include "gameplay/ride/RoadType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -18,8 +25,13 @@ public:
     int _countSpawnItem { 0 };
     RoadType _roadType { RoadType::Road1 };
 
+    // Rolls the segment's objects.
+    void Spawn();
     // Deactivates every object of the segment.
     void HideAllObjects();
+
+    void OnCreate() override;
+    void OnStart() override;
 };
 
 } // namespace DorloBus::Runner
