@@ -8,7 +8,9 @@
 #include "core/services/TweenDefaults.h"
 #include "game/GameApp.h"
 #include "gameplay/ride/Barricade.h"
+#include "gameplay/ride/BusController.h"
 #include "gameplay/ride/FuelTankController.h"
+#include "gameplay/ride/Road.h"
 #include "gameplay/ride/WheelCrashBarricade.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Objects.h"
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -40,7 +43,7 @@ bool BootIntoRide(const std::string& dataFolder)
     options.dataFolder = dataFolder;
     options.fast = true;
     options.seed = 1;
-    options.seconds = 3.0; // the first switch has ended and the ride runs
+    options.seconds = 1.5; // the first switch has ended, the ride runs, the first barricade is ahead
     options.startScene = "Runner";
     Game::GameApp::ConfigureEngine(options);
     Game::GameApp::Boot();
@@ -59,6 +62,20 @@ bool BootIntoRide(const std::string& dataFolder)
     return true;
 }
 
+// Every segment lies near the bus, however far it has driven.
+bool RoadKeptUp()
+{
+    const auto* bus = Engine::FindObjectOfType<DorloBus::Runner::BusController>();
+    if (bus == nullptr)
+        return false;
+    const float busX = bus->GetTransform()->position().x;
+    for (const auto* road : Engine::FindObjectsOfType<DorloBus::Runner::Road>()) {
+        if (std::abs(road->GetTransform()->position().x - busX) > 200.0f)
+            return false;
+    }
+    return true;
+}
+
 void RideFrame(benchmark::State& state)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dorlobus-ride-bench";
@@ -73,6 +90,8 @@ void RideFrame(benchmark::State& state)
     for (auto _ : state)
         Engine::Tick(kFrame);
     const size_t allocations = counting ? TestSupport::AllocationCounter::Stop() : 0;
+    if (!RoadKeptUp())
+        state.SkipWithError("the road did not keep up with the bus: the segments stopped jumping");
     state.counters["allocs_per_frame"]
         = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     ResetFramework();

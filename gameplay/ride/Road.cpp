@@ -9,9 +9,15 @@ namespace DorloBus::Runner {
 
 void Road::OnTriggerEnter(Engine::Collider2D& other)
 {
-    if (other.GetComponent<BusController>() == nullptr || _jump.IsActive())
+    if (other.GetComponent<BusController>() == nullptr || _jump.IsPlaying())
         return;
-    _jump = Tween::Library::DelayedCall(*this, jumpDelay, [this] { ChangePosition(); }, true);
+    // One delayed call for the road's whole life, replayed at each entry: a ride makes no new
+    // tween per jump.
+    if (_jump.IsActive()) {
+        _jump.Restart();
+        return;
+    }
+    _jump = Tween::Library::DelayedCall(*this, jumpDelay, [this] { ChangePosition(); }, true).SetAutoKill(false);
 }
 
 void Road::ChangePosition()

@@ -30,8 +30,9 @@ void Spawner::OnStart()
 
 void Spawner::Spawn()
 {
-    _spawnPoints = QEV::Utils::Shuffle(_spawnPoints, true);
-    _gameObjects = QEV::Utils::Shuffle(_gameObjects, true);
+    // In place: the same draws as shuffling a copy and keeping it, without a copy per roll.
+    QEV::Utils::ShuffleThis(_spawnPoints);
+    QEV::Utils::ShuffleThis(_gameObjects);
     HideAllObjects();
     // The count was clamped when the scene loaded; the bound also holds for lists changed since.
     const int count

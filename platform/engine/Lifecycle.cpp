@@ -1,6 +1,7 @@
 #include "platform/engine/Lifecycle.h"
 
 #include "platform/engine/ExceptionText.h"
+#include "platform/engine/IdListPool.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -84,19 +85,19 @@ void Lifecycle::Sync(SceneObject& root)
         _held.push_back(root.GetObjectId());
         return;
     }
-    std::vector<ObjectId> order;
-    CollectTopDown(root, order);
-    std::vector<ObjectId> components;
-    for (ObjectId objectId : order) {
+    IdListPool::Lease order;
+    CollectTopDown(root, *order);
+    IdListPool::Lease components;
+    for (ObjectId objectId : *order) {
         SceneObject* object = ResolveObject(objectId);
         if (!object)
             continue;
         // By id: a hook may destroy components of the object (also at once, which moves the
         // later ones down the list) or the object itself. One it adds is synced by AddComponent.
-        components.clear();
+        components->clear();
         for (const auto& component : object->_components)
-            components.push_back(component->GetObjectId());
-        for (ObjectId componentId : components) {
+            components->push_back(component->GetObjectId());
+        for (ObjectId componentId : *components) {
             if (auto* component = static_cast<Component*>(ObjectRegistry::Resolve(componentId)))
                 SyncComponent(*component);
         }
@@ -112,9 +113,9 @@ void Lifecycle::ActiveStateChanged(SceneObject& object, bool wasActiveInHierarch
     SceneObject* still = ResolveObject(objectId);
     if (!still || still->ActiveInHierarchy())
         return;
-    std::vector<ObjectId> order;
-    CollectTopDown(*still, order);
-    for (ObjectId id : order) {
+    IdListPool::Lease order;
+    CollectTopDown(*still, *order);
+    for (ObjectId id : *order) {
         SceneObject* below = ResolveObject(id);
         if (below && !below->ActiveInHierarchy())
             StopRoutinesOf(*below);
@@ -123,13 +124,12 @@ void Lifecycle::ActiveStateChanged(SceneObject& object, bool wasActiveInHierarch
 
 void Lifecycle::StopRoutinesOf(SceneObject& object)
 {
-    std::vector<ObjectId> hosts;
-    hosts.reserve(object._components.size() + 2);
-    hosts.push_back(object.GetObjectId());
-    hosts.push_back(object._transform->GetObjectId());
+    IdListPool::Lease hosts;
+    hosts->push_back(object.GetObjectId());
+    hosts->push_back(object._transform->GetObjectId());
     for (const auto& component : object._components)
-        hosts.push_back(component->GetObjectId());
-    for (ObjectId host : hosts)
+        hosts->push_back(component->GetObjectId());
+    for (ObjectId host : *hosts)
         RoutineScheduler::StopAllFor(host);
 }
 

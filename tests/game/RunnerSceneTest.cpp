@@ -23,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "shell/ui/WarningPanel.h"
 #include "tests/game/GameRunFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,28 @@ TEST_F(RunnerSceneTest, TheGameFlowTheBusAndTheRoadAreWiredTogether)
     // The bus's sorting rule knows the up strip by its height of exactly 2.5.
     EXPECT_EQ(movement->_upPoint->position().y, 2.5f);
     EXPECT_LT(movement->_downPoint->position().y, movement->_centrePoint->position().y);
+}
+
+// The bus drives over the four segments, which jump and re-roll their objects every 160 frames;
+// the road objects stay in the physics but do not react, so nothing stops the bus.
+TEST_F(RunnerSceneTest, ASteadyRideFrameAllocatesNothingJumpsIncluded)
+{
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "no allocation counter in this build";
+    for (auto* barricade : Engine::FindObjectsOfType<Barricade>(true))
+        barricade->SetEnabled(false);
+    for (auto* hazard : Engine::FindObjectsOfType<WheelCrashBarricade>(true))
+        hazard->SetEnabled(false);
+    auto* road = Engine::FindObjectOfType<Road>();
+    ASSERT_NE(road, nullptr);
+    for (int i = 0; i < 400; ++i) // every segment has jumped once: the pools and lists are warm
+        Tick();
+    const float before = road->GetTransform()->position().x;
+    TestSupport::AllocationCounter::Start();
+    for (int i = 0; i < 400; ++i)
+        Tick();
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
+    EXPECT_GT(road->GetTransform()->position().x, before) << "the segment jumped meanwhile";
 }
 
 } // namespace

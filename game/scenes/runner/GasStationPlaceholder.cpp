@@ -5,6 +5,7 @@
 #include "gameplay/ride/CheckOutController.h"
 #include "gameplay/ride/FuelPistolBtnController.h"
 #include "gameplay/ride/RefillerController.h"
+#include "platform/engine/Time.h"
 
 namespace Game::RunnerScene {
 
@@ -30,6 +31,7 @@ void GasStationPlaceholder::OnStateChange(GasStationController::States state)
 {
     if (state == GasStationController::States::start) {
         _pistolPending = true;
+        _waited = 0.0f;
         _checkoutPaid = false;
     } else if (state == GasStationController::States::get_ready_to_fill) {
         _attendantPending = true;
@@ -42,6 +44,9 @@ void GasStationPlaceholder::OnFrame()
     if (QEV::SceneManagement::SceneLoaderBase::IsLoadingLevel())
         return;
     if (_pistolPending) {
+        _waited += Engine::Time::unscaledDeltaTime();
+        if (_waited < delay)
+            return;
         _pistolPending = false;
         Log("Gas-station placeholder: the pistol is in the filler");
         FuelPistolBtnController::OnCallRefiller.Invoke();

@@ -3,6 +3,7 @@
 #include "core/logging/QEVDebugExtensions.h"
 #include "core/scenes/SceneLoaderBase.h"
 #include "core/utility/EnumNames.h"
+#include "platform/engine/Time.h"
 
 #include <string>
 
@@ -19,11 +20,18 @@ void MiniGamePlaceholder::OnDisable()
     _pending = false;
 }
 
-void MiniGamePlaceholder::OnGameStateChange(GameController::GameStates newState) { _pending = newState == state; }
+void MiniGamePlaceholder::OnGameStateChange(GameController::GameStates newState)
+{
+    _pending = newState == state;
+    _waited = 0.0f;
+}
 
 void MiniGamePlaceholder::OnFrame()
 {
     if (!_pending || QEV::SceneManagement::SceneLoaderBase::IsLoadingLevel())
+        return;
+    _waited += Engine::Time::unscaledDeltaTime();
+    if (_waited < delay)
         return;
     _pending = false;
     QEV::Utility::QEVDebugExtensions::Log(QEV::Utility::QEVDebug::Game,

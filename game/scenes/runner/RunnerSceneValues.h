@@ -45,9 +45,10 @@ inline constexpr Engine::Vector2 BarricadeSize { 0.8f, 1.4f };
 inline constexpr Engine::Vector2 HazardSize { 0.8f, 0.5f };
 inline constexpr float HazardDepth = -0.8f;          // below the strip's line, at the wheels' height
 // The first ride's segments start empty and fill as they jump; one barricade waits on the centre
-// strip of the second segment, so a first ride soon shows what a crash does.
+// strip of the second segment, so a first ride soon shows what a crash does: the bus reaches it
+// about 2.4 s after the ride began, well after the screen has cleared.
 inline constexpr int FirstBarricadeSegment = 1;
-inline constexpr float FirstBarricadeX = 20.0f;
+inline constexpr float FirstBarricadeX = 34.0f;
 
 // ---- Bus -------------------------------------------------------------------------------------
 inline constexpr float CruisingSpeed = 15.0f;

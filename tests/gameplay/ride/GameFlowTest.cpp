@@ -213,8 +213,7 @@ TEST_F(GameFlowTest, TheMusicIsOneOfTheSevenTracks)
 
 TEST_F(GameFlowTest, TheEndOfTheRidePlaysTheOutroFadesToTheCutSceneAndSwitchesToCleanBus)
 {
-    sounds->AddSound(std::make_shared<Engine::AudioClip>("dl-45", 1.0f, 8000), true);
-    sounds->AddSound(std::make_shared<Engine::AudioClip>("dl-46", 1.0f, 8000), true);
+    // The outro's clips are the built-in ones: "dl-45" lasts 3 s, "dl-46" 2.8 s.
     sounds->AddSound(std::make_shared<Engine::AudioClip>("dl-1x", 5.0f, 8000), true);
     Start();
     AudioController::PlaySound("dl-1x", StreamGroup::VOICE);
@@ -224,7 +223,6 @@ TEST_F(GameFlowTest, TheEndOfTheRidePlaysTheOutroFadesToTheCutSceneAndSwitchesTo
     Tick(); // a queue starts its first clip on the next frame
     EXPECT_TRUE(AudioController::IsSoundPlaying("dl-45", StreamGroup::VOICE));
     RunFor(1.4f);
-    EXPECT_TRUE(AudioController::IsSoundPlaying("dl-46", StreamGroup::VOICE)) << "the queue goes on";
     EXPECT_GT(fade->color().a, 0.0f);
     EXPECT_LT(fade->color().a, 1.0f);
     const std::string begins = "QEV Game ► GameController: the cut scene begins";
@@ -234,6 +232,7 @@ TEST_F(GameFlowTest, TheEndOfTheRidePlaysTheOutroFadesToTheCutSceneAndSwitchesTo
     EXPECT_LT(fade->color().a, 1.0f) << "and the fade goes back at once";
     RunFor(2.1f);
     EXPECT_FLOAT_EQ(fade->color().a, 0.0f);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("dl-46", StreamGroup::VOICE)) << "the queue goes on";
 
     cutScene->OnEndScene.Invoke();
     ASSERT_TRUE(SceneLoaderBase::GetTransitionHandler());

@@ -62,4 +62,42 @@ TEST_F(AllocationTest, ASteadyFrameWithAThousandComponentsAllocatesNothing)
     Engine::UnregisterAnimator(&animator);
 }
 
+// Hiding and showing objects (a pool of road objects re-rolled during play) runs the enable and
+// disable hooks of a whole tree; once warm it allocates nothing, also when a hook shows another
+// object from inside the walk.
+class ShowsPartner final : public Engine::Component {
+public:
+    void OnEnable() override
+    {
+        if (partner != nullptr)
+            partner->SetActive(true);
+    }
+    Engine::SceneObject* partner { nullptr };
+};
+
+TEST_F(AllocationTest, HidingAndShowingATreeAllocatesNothingOnceWarm)
+{
+    if (!TestSupport::AllocationCounter::Available())
+        GTEST_SKIP() << "the counting operator new is not in use (sanitizer build)";
+
+    Engine::SceneObject* partner = Engine::SceneObject::Create("Partner");
+    partner->AddComponent<Spinner>();
+    Engine::SceneObject* root = Engine::SceneObject::Create("Root");
+    root->AddComponent<ShowsPartner>()->partner = partner;
+    for (int j = 0; j < 9; ++j)
+        Engine::SceneObject::CreateChild("Child", root->GetTransform())->AddComponent<Spinner>();
+    auto toggle = [&] {
+        root->SetActive(false);
+        partner->SetActive(false);
+        root->SetActive(true);
+    };
+    toggle(); // warm up
+
+    TestSupport::AllocationCounter::Start();
+    for (int i = 0; i < 10; ++i)
+        toggle();
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
+    EXPECT_TRUE(partner->ActiveSelf());
+}
+
 } // namespace
