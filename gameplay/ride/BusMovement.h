@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace DorloBus::Runner {
@@ -23,6 +24,7 @@ public:
     Engine::Handle<Engine::Transform> _centrePoint;
     Engine::Handle<Engine::Transform> _upPoint;
     Engine::Handle<Engine::Transform> _downPoint;
+    Engine::Handle<Skeleton::SkeletonAnimation> _busSkeleton; // the bus's look; the movement does not use it
 
     bool IsControllable() const { return _isControllable; }
     void SetIsControllable(bool controllable) { _isControllable = controllable; }

@@ -21,6 +21,11 @@ public:
     bool _isMoveHorizontal { false };
     bool _isMoveVertical { false };
     bool haveMaxY { false };
+    // Scene values of the camera rig that the follow does not read.
+    float maxY { 0.0f };
+    float _leftDeadZone { 0.0f };
+    float _YDead { 0.0f };
+    float _lastPointY { 0.0f };
 
     // Both set the target and run Init.
     void SetTarget(Engine::SceneObject& target);

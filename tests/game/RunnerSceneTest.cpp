@@ -17,6 +17,7 @@
 #include "gameplay/ride/RunnerCanvas.h"
 #include "gameplay/ride/Spawner.h"
 #include "gameplay/ride/WheelCrashBarricade.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -26,6 +27,8 @@
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,47 @@ TEST_F(RunnerSceneTest, TheGameFlowTheBusAndTheRoadAreWiredTogether)
     // The bus's sorting rule knows the up strip by its height of exactly 2.5.
     EXPECT_EQ(movement->_upPoint->position().y, 2.5f);
     EXPECT_LT(movement->_downPoint->position().y, movement->_centrePoint->position().y);
+}
+
+// Four tyres and holes on the centre strip ahead of the bus: the front wheel meets each of them,
+// the rear wheel the first three (the fourth is taken away at the front wheel's fourth hit), so
+// the front wheel breaks; confirming the warning hands over to its change, and the ride comes
+// back. The road objects, the layers and the colliders of the scene do it, not direct calls.
+TEST_F(RunnerSceneTest, FourHazardHitsOnTheFrontWheelLeadToItsChangeAndBackToTheRide)
+{
+    auto* flow = Engine::FindObjectOfType<GameController>();
+    ASSERT_NE(flow, nullptr);
+    BusController* bus = flow->_busController.Get();
+    for (auto* barricade : Engine::FindObjectsOfType<Barricade>())
+        barricade->GetSceneObject()->SetActive(false); // the first ride's barricade is ahead too
+    std::vector<WheelCrashBarricade*> hazards = Engine::FindObjectsOfType<WheelCrashBarricade>(true);
+    ASSERT_EQ(hazards.size(), 8u);
+    // Those of the last two segments, which lie ahead and do not jump during the test (a
+    // segment carries its objects along when it jumps).
+    const Engine::Vector3 at = bus->GetTransform()->position();
+    for (int i = 0; i < 4; ++i) {
+        Engine::SceneObject* hazard = hazards[static_cast<size_t>(4 + i)]->GetSceneObject();
+        hazard->GetTransform()->SetPosition({ at.x + 6.0f + 5.0f * static_cast<float>(i), at.y, 0.0f });
+        hazard->SetActive(true);
+    }
+    std::vector<GameController::GameStates> states;
+    GameController::OnGameStateChange += [&](GameController::GameStates state) { states.push_back(state); };
+
+    RunFor(2.0f); // 26 units at cruising speed
+    EXPECT_TRUE(log.Contains("QEV Game ► GameController: crash FrontWheel on "));
+    EXPECT_FALSE(log.Contains("GameController: crash BackWheel"));
+    EXPECT_EQ(bus->_speed, 0.0f);
+    WarningPanel* panel = WarningPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsShown());
+
+    Engine::Input::QueuePointerDown(960.0f, 290.0f);
+    Engine::Input::QueuePointerUp(960.0f, 290.0f);
+    RunFor(6.0f); // the hand-over, the stand-in's change, the hand-back and the start
+    EXPECT_EQ(states, (std::vector<GameController::GameStates> { GameController::GameStates::FrontWheelChange,
+                          GameController::GameStates::Runner }));
+    EXPECT_TRUE(log.Contains("QEV Game ► Mini-game placeholder FrontWheelChange: done"));
+    EXPECT_GT(bus->_speed, 0.0f) << "the bus drives again";
 }
 
 // The bus drives over the four segments, which jump and re-roll their objects every 160 frames;

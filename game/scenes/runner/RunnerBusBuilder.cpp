@@ -74,6 +74,7 @@ BusParts BuildBus(Engine::Scene& scene, const RoadParts& road)
     BusParts parts;
     parts.movement = bus->AddComponent<DorloBus::Runner::BusMovement>();
     parts.movement->_myTransform = bus->GetTransform();
+    parts.movement->_busSkeleton = skeleton;
     parts.movement->_upPoint = road.upPoint;
     parts.movement->_centrePoint = road.centrePoint;
     parts.movement->_downPoint = road.downPoint;
