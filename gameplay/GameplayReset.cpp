@@ -1,5 +1,6 @@
 #include "gameplay/GameplayReset.h"
 
+#include "gameplay/cleaning/CleanBus.h"
 #include "gameplay/ride/CheckOutController.h"
 #include "gameplay/ride/CutSceneController.h"
 #include "gameplay/ride/FuelPistolBtnController.h"
@@ -32,6 +33,7 @@ void ResetGameplayState()
     HoodController::ResetStatics();
     DorloBus::Runner::Passenger::ResetStatics();
     DorloBus::Runner::CutSceneController::ResetStatics();
+    CleanBus::ResetStatics();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/cleanbus/CleanBusScene.h"
 #include "game/scenes/runner/RunnerScene.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
@@ -19,7 +20,7 @@ Engine::Camera& AddMainCamera(Engine::Scene& scene)
 
 void BuildMainMenu(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildBusEditor(Engine::Scene& scene) { AddMainCamera(scene); }
-void BuildCleanBus(Engine::Scene& scene) { AddMainCamera(scene); }
+void BuildCleanBus(Engine::Scene& scene) { CleanBusScene::Build(scene, AddMainCamera(scene)); }
 void BuildRateMeScene(Engine::Scene& scene) { AddMainCamera(scene); }
 void BuildRunner(Engine::Scene& scene) { RunnerScene::Build(scene, AddMainCamera(scene)); }
 void BuildMap(Engine::Scene& scene) { AddMainCamera(scene); }

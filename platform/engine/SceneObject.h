@@ -18,6 +18,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     int layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
+    // The object's tag: one word that game code compares (default "Untagged").
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
     // The scene that owns the object's root.
     Scene* GetScene() const;
 
@@ -125,6 +130,7 @@ private:
     std::string _name;
     bool _activeSelf { true };
     int _layer { 0 };
+    std::string _tag { "Untagged" };
     Scene* _scene { nullptr }; // the owning scene; kept for roots only (children ask their root)
     std::unique_ptr<Transform> _transform; // always a RectTransform object; see TransformKind
     std::vector<std::unique_ptr<Component>> _components;
