@@ -83,7 +83,7 @@ void CleanBus::OnStart()
     if (Engine::Transform* trash = _trashPoint.Get())
         Cleaning::LocalMoveX(*trash, kTrashShownX, kSlideSeconds);
     if (Engine::Transform* bar = _progresBarPoint.Get()) {
-        _barTween.Kill();
+        Cleaning::Stop(_barTween);
         _barTween = Tween::MoveY(*bar, kBarShownY, kSlideSeconds);
     }
     QEV::Audio::AudioControllerBase::PlayMusic("Music6", 1.0f, true);
@@ -220,7 +220,7 @@ void CleanBus::StartEnd()
     if (SpongeTool* sponge = Sponge())
         sponge->MoveBack();
     if (Engine::Transform* bar = _progresBarPoint.Get()) {
-        _barTween.Kill();
+        Cleaning::Stop(_barTween);
         _barTween = Tween::MoveY(*bar, kBarHiddenY, kSlideSeconds);
     }
     _timer = 0.0f;
@@ -230,7 +230,7 @@ void CleanBus::StartEnd()
         ShowCutScene();
         return;
     }
-    _fadeTween.Kill();
+    Cleaning::Stop(_fadeTween);
     _fadeTween = Cleaning::FadeSprite(*fade, 1.0f, kFadeSeconds).OnComplete([self = Engine::Handle<CleanBus>(this)] {
         if (CleanBus* cleaning = self.Get())
             cleaning->ShowCutScene();
@@ -251,7 +251,7 @@ void CleanBus::ShowCutScene()
         ShowButtons();
         return;
     }
-    _fadeTween.Kill();
+    Cleaning::Stop(_fadeTween);
     _fadeTween = Cleaning::FadeSprite(*fade, kCutSceneFadeAlpha, kFadeSeconds).OnComplete([self = Engine::Handle<CleanBus>(this)] {
         if (CleanBus* cleaning = self.Get())
             cleaning->ShowButtons();
@@ -290,7 +290,7 @@ void CleanBus::CountUp()
     const int earned = Engine::Preferences::GetInt("posible_money");
     const int steps = earned < 0 ? 1 : earned + 1;
     _shownMoney = -1;
-    _countUp.Kill();
+    Cleaning::Stop(_countUp);
     _countUp = Tween::Library::Value(this, 0.0f, static_cast<float>(steps), kCountUpStepSeconds * static_cast<float>(steps),
         [this, earned](float step) {
             const int number = std::min(static_cast<int>(std::floor(step)) - 1, earned);

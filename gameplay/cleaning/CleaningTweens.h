@@ -16,4 +16,13 @@ Tween::TweenHandle LocalMove(Engine::Transform& transform, Engine::Vector3 targe
 // The sprite's colour alpha to `alpha` (red, green and blue stay).
 Tween::TweenHandle FadeSprite(Engine::SpriteRenderer& sprite, float alpha, float duration);
 
+// Kills the tween when it still runs (without completing it) and empties the handle, so that a
+// replacement never meets a dead handle.
+inline void Stop(Tween::TweenHandle& tween)
+{
+    if (tween.IsActive())
+        tween.Kill();
+    tween = {};
+}
+
 } // namespace Cleaning

@@ -95,7 +95,7 @@ void Dirt::Release()
 
 void Dirt::MoveBack()
 {
-    _moveTween.Kill();
+    Cleaning::Stop(_moveTween);
     _moveTween = Cleaning::LocalMove(*GetTransform(), {}, kMoveBackSeconds).SetEase(Tween::Ease::InSine);
 }
 
@@ -106,7 +106,7 @@ void Dirt::OnTriggerEnter(Engine::Collider2D& other)
     PlayFx("catch");
     isClean = true;
     if (Engine::SpriteRenderer* sprite = _sprite.Get()) {
-        _fadeTween.Kill();
+        Cleaning::Stop(_fadeTween);
         _fadeTween = Cleaning::FadeSprite(*sprite, 0.0f, kDropFadeSeconds).OnComplete([self = Engine::Handle<Dirt>(this)] {
             if (Dirt* dirt = self.Get())
                 dirt->CleanFinish();
@@ -125,7 +125,7 @@ void Dirt::Clean()
         return;
     PlayFx("wash");
     isClean = true;
-    _fadeTween.Kill();
+    Cleaning::Stop(_fadeTween);
     _fadeTween = Cleaning::FadeSprite(*sprite, sprite->color().a - 1.0f, kWipeFadeSeconds)
                      .OnComplete([self = Engine::Handle<Dirt>(this)] {
                          if (Dirt* dirt = self.Get())

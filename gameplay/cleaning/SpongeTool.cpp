@@ -61,11 +61,11 @@ void SpongeTool::AnimateScale()
         .SetLoops(-1);
 }
 
-void SpongeTool::DisableScale() { _scaleSequence.Kill(); }
+void SpongeTool::DisableScale() { Cleaning::Stop(_scaleSequence); }
 
 void SpongeTool::MoveBack()
 {
-    _moveTween.Kill();
+    Cleaning::Stop(_moveTween);
     _moveTween = Cleaning::LocalMove(*GetTransform(), {}, kMoveBackSeconds).SetEase(Tween::Ease::InSine);
 }
 
@@ -76,8 +76,8 @@ void SpongeTool::OnTouchStart(const Gestures::Gesture& gesture)
     isCaptured = true;
     RestartTimer();
     DisableScale();
-    _moveTween.Kill();
-    _sizeTween.Kill();
+    Cleaning::Stop(_moveTween);
+    Cleaning::Stop(_sizeTween);
     _sizeTween = Tween::ScaleTo(*GetTransform(), _defaultSize, kGrabSeconds);
 }
 
