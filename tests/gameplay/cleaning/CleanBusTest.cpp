@@ -212,6 +212,19 @@ TEST_F(CleaningTest, TheEndShowsTheDestinationTheButtonsAndCountsTheEarningsUp)
     }
 }
 
+TEST_F(CleaningTest, WithoutEarningsTheCountUpShowsOnlyZero)
+{
+    StoreLayout(false, false);
+    std::vector<std::string> shown;
+    LoadScene();
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Tick();
+        if (shown.empty() ? !money->text().empty() : money->text() != shown.back())
+            shown.push_back(money->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string> { "0" }));
+}
+
 TEST_F(CleaningTest, ALocationIndexOutsideTheCutScenesIsLoggedAndShowsNone)
 {
     StoreLayout(false, false);
