@@ -98,6 +98,7 @@ TEST_F(StopsScene, TheFinalStopStaysAndRaisesTheCutSceneFourRealSecondsAfterTheH
     RunFor(2.0f);
     // The final stop comes while the ordinary stop's hiding is still pending, and the bus is
     // still far from it when that hiding was due.
+    busObject->GetTransform()->SetPosition({ 0.0f, 0.0f, 0.0f });
     JumpToNextStop();
     ASSERT_TRUE(stops->IsFinalStopPlaced());
     RunFor(9.0f);
