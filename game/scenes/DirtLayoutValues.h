@@ -1,10 +1,10 @@
 #pragma once
-// The dirt layout that the ride's cut scene stores and the cleaning scene shows: how many litter
-// slots ("ea"/"et" followed by 0, 1, ...) and window slots ("wa"/"wt" followed by 0, 1, ...) it
-// has. Both scenes build their dirt items from these counts, in slot order.
-namespace Game {
+// The dirt layout that the ride's cut scene rolls and the cleaning scene shows: how many litter
+// spots (stored as "ea"/"et" with slot numbers from 0) and window spots ("wa"/"wt") the bus has.
+// Both scenes build that many, so every stored slot has its item.
+namespace Game::DirtLayout {
 
-inline constexpr int LitterSpots = 6;
-inline constexpr int WindowSpots = 4;
+inline constexpr int LitterSpotCount = 6;
+inline constexpr int WindowSpotCount = 4;
 
-} // namespace Game
+} // namespace Game::DirtLayout

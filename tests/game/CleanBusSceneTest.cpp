@@ -33,9 +33,9 @@ protected:
         options.startScene = "CleanBus";
         Game::GameApp::ConfigureEngine(options);
         // A layout with every slot shown (no "ea"/"wa" keys) and the types set.
-        for (int i = 0; i < Game::LitterSpots; ++i)
+        for (int i = 0; i < Game::DirtLayout::LitterSpotCount; ++i)
             Engine::Preferences::SetInt("et" + std::to_string(i), i);
-        for (int i = 0; i < Game::WindowSpots; ++i)
+        for (int i = 0; i < Game::DirtLayout::WindowSpotCount; ++i)
             Engine::Preferences::SetInt("wt" + std::to_string(i), 13 + i);
         Game::GameApp::Boot();
         Game::GameApp::RunFrames(options, nullptr);
@@ -56,8 +56,8 @@ TEST_F(CleanBusSceneTest, TheSceneHoldsTheLayoutsItemsAndOneCutScenePerLocation)
 {
     ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), "CleanBus");
     ASSERT_NE(cleaning, nullptr);
-    ASSERT_EQ(cleaning->_earth.size(), static_cast<size_t>(Game::LitterSpots));
-    ASSERT_EQ(cleaning->_window.size(), static_cast<size_t>(Game::WindowSpots));
+    ASSERT_EQ(cleaning->_earth.size(), static_cast<size_t>(Game::DirtLayout::LitterSpotCount));
+    ASSERT_EQ(cleaning->_window.size(), static_cast<size_t>(Game::DirtLayout::WindowSpotCount));
     for (size_t i = 0; i < cleaning->_earth.size(); ++i) {
         const Engine::SceneObject* item = cleaning->_earth[i].Get();
         EXPECT_TRUE(item->ActiveSelf() && item->CompareTag("Dirt"));

@@ -33,11 +33,11 @@ TEST_F(CleanBusScriptRun, TheScriptedCleaningPaysTheRideOnceAndLeadsToTheMap)
 {
     const fs::path data = TempDir() / "persistent";
     // Every slot shown, with fixed types: litter 0 to 5, window dirt 13 to 16.
-    for (int i = 0; i < Game::LitterSpots; ++i) {
+    for (int i = 0; i < Game::DirtLayout::LitterSpotCount; ++i) {
         Preferences::SetInt("ea" + std::to_string(i), 0);
         Preferences::SetInt("et" + std::to_string(i), i);
     }
-    for (int i = 0; i < Game::WindowSpots; ++i) {
+    for (int i = 0; i < Game::DirtLayout::WindowSpotCount; ++i) {
         Preferences::SetInt("wa" + std::to_string(i), 0);
         Preferences::SetInt("wt" + std::to_string(i), 13 + i);
     }

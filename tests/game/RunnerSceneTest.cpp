@@ -13,6 +13,9 @@
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/GameController.h"
 #include "gameplay/ride/GasStationButton.h"
+#include "gameplay/ride/Passenger.h"
+#include "gameplay/ride/PassengerController.h"
+#include "gameplay/ride/ProgressMovement.h"
 #include "gameplay/ride/Road.h"
 #include "gameplay/ride/RunnerCanvas.h"
 #include "gameplay/ride/Spawner.h"
@@ -21,6 +24,12 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonDataReader.h"
+#include "shell/scenes/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "shell/ui/WarningPanel.h"
 #include "tests/game/GameRunFixture.h"
@@ -28,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -163,6 +175,124 @@ TEST_F(RunnerSceneTest, ASteadyRideFrameAllocatesNothingJumpsIncluded)
         Tick();
     EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
     EXPECT_GT(road->GetTransform()->position().x, before) << "the segment jumped meanwhile";
+}
+
+// The stops ride on the segment that makes the 6th, 14th and 22nd jump (the second of the four,
+// which take turns); the figures, seats, markers and the cut scene's dirt are where the
+// controllers look for them.
+TEST_F(RunnerSceneTest, TheStopsPassengersProgressBarAndCutSceneAreWiredTogether)
+{
+    auto* flow = Engine::FindObjectOfType<GameController>();
+    ASSERT_NE(flow, nullptr);
+    BusStopController* stops = flow->_busStopController.Get();
+    ASSERT_NE(stops, nullptr);
+    EXPECT_EQ(stops->_spawner.Get(), flow->_spawners[Game::RunnerScene::BusStopSegment].Get());
+    EXPECT_EQ(flow->_roads[1]->_spawner.Get(), stops->_spawner.Get()) << "the second segment carries the stop";
+    const Engine::Transform* segment = stops->_spawner->GetTransform();
+    EXPECT_TRUE(stops->_busStop->GetTransform()->IsChildOf(segment));
+    EXPECT_TRUE(stops->_crossWay->GetTransform()->IsChildOf(segment));
+    EXPECT_TRUE(stops->_busStopPosition->IsChildOf(segment));
+    EXPECT_EQ(stops->_roads.size(), 4u);
+    EXPECT_EQ(stops->_player.Get(), flow->_busController->GetTransform());
+    EXPECT_TRUE(stops->_busController && stops->_busMovement);
+
+    auto* passengers = Engine::FindObjectOfType<PassengerController>();
+    ASSERT_NE(passengers, nullptr);
+    EXPECT_EQ(passengers->_passengers.size(), 4u);
+    EXPECT_EQ(passengers->_passengersInBus.size(), 4u);
+    ASSERT_EQ(passengers->_seats.size(), 4u);
+    const Engine::Transform* bus = flow->_busController->GetTransform();
+    for (const auto& seat : passengers->_seats)
+        EXPECT_TRUE(seat->IsChildOf(bus)) << "the seats ride with the bus";
+    EXPECT_TRUE(passengers->_passengerSpawnPosition->IsChildOf(segment));
+    EXPECT_EQ(passengers->_passengersLeftBusPositions.size(), 4u);
+    EXPECT_EQ(passengers->_passengersCrossWayPositions.size(), 4u);
+    EXPECT_EQ(passengers->_passengersFinishPositions.size(), 4u);
+    for (const auto& figure : passengers->_passengers)
+        EXPECT_TRUE(figure->_anim && figure->_busDoor->IsChildOf(bus) && figure->_inBus->IsChildOf(bus));
+    // The figures' skeleton data, as the executable reads it beside itself.
+    std::ifstream file(std::filesystem::path(DORLOBUS_EXECUTABLE).parent_path() / "resources" / "Runner" / "Prefabs"
+        / "Passenger.skeleton.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Skeleton::SkeletonDataPtr data = Skeleton::ReadSkeletonData("Runner/Prefabs/Passenger", text);
+    ASSERT_NE(data, nullptr);
+    for (const std::string& skin : passengers->_passengerSkins)
+        EXPECT_TRUE(data->HasSkin(skin)) << skin;
+    for (const char* clip : { "Idle1", "Idle2", "Walk", "Happy" })
+        EXPECT_NE(data->FindAnimation(clip), nullptr) << clip;
+
+    auto* progress = Engine::FindObjectOfType<ProgressMovement>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->_busStops.size(), 4u);
+    for (const auto& marker : progress->_busStops)
+        EXPECT_NE(marker->GetComponent<Engine::Animator>(), nullptr);
+    EXPECT_TRUE(progress->_oneBusStopPosition);
+    EXPECT_EQ(progress->_twoBusStopsPositions.size(), 2u);
+    EXPECT_EQ(progress->_threeBusStopsPositions.size(), 3u);
+    EXPECT_EQ(progress->_fourBusStopsPositions.size(), 4u);
+    EXPECT_EQ(progress->_progressSlider->handleRect->GetTransform(), progress->_handle.Get());
+    EXPECT_TRUE(progress->_progressSlider->GetTransform()->IsChildOf(flow->_runnerCanvas->GetTransform()));
+
+    CutSceneController* cutScene = flow->_cutSceneController.Get();
+    ASSERT_NE(cutScene, nullptr);
+    EXPECT_EQ(cutScene->_passengers.size(), 4u);
+    EXPECT_EQ(cutScene->_earth.size(), static_cast<size_t>(Game::DirtLayout::LitterSpotCount));
+    EXPECT_EQ(cutScene->_window.size(), static_cast<size_t>(Game::DirtLayout::WindowSpotCount));
+    EXPECT_EQ(cutScene->_passengerController.Get(), passengers);
+    EXPECT_TRUE(cutScene->_cutScene && cutScene->_fade && cutScene->_busStopController);
+    EXPECT_FALSE(cutScene->_cutScene->ActiveSelf());
+}
+
+// A second ride (ride number 1) through the scene's own road: the bus halts where the scene
+// expects at the first stop, a passenger boards and the bus leaves; at the final stop the cut
+// scene follows and leads to "CleanBus".
+class RunnerRideTest : public GameRunTest {
+protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        Game::Options options = OptionsForTest();
+        std::filesystem::create_directories(options.dataFolder);
+        std::ofstream(std::filesystem::path(options.dataFolder) / "preferences.json")
+            << R"({"format": 1, "values": {"number_game": {"type": "int", "value": 1}}})";
+        options.seconds = 2.5;
+        options.startScene = "Runner";
+        Game::GameApp::ConfigureEngine(options);
+        // The skeletons of the bus and the passengers, with their clips.
+        Engine::Resources::SetRoot((std::filesystem::path(DORLOBUS_EXECUTABLE).parent_path() / "resources").string());
+        Game::GameApp::Boot();
+        Game::GameApp::RunFrames(options, nullptr);
+    }
+};
+
+TEST_F(RunnerRideTest, APassengerBoardsAtTheFirstStopAndTheFinalStopLeadsToTheCutSceneAndCleanBus)
+{
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Runner");
+    for (auto* barricade : Engine::FindObjectsOfType<Barricade>(true))
+        barricade->SetEnabled(false);
+    for (auto* hazard : Engine::FindObjectsOfType<WheelCrashBarricade>(true))
+        hazard->SetEnabled(false);
+    Engine::FindObjectOfType<FuelTankController>()->_wastedFuel = 0.0f;
+    auto* stops = Engine::FindObjectOfType<BusStopController>();
+    auto* passengers = Engine::FindObjectOfType<PassengerController>();
+    ASSERT_TRUE(stops && passengers);
+    BusController* bus = stops->_busController.Get();
+    int seated = 0;
+    Passenger::OnPassengerTookHisSeat += [&] { ++seated; };
+
+    ASSERT_TRUE(RunUntil([&] { return stops->IsStopped(); }, 40.0f)) << "the bus is at " << bus->GetTransform()->position().x;
+    EXPECT_FALSE(stops->IsFinalStopPlaced());
+    ASSERT_TRUE(RunUntil([&] { return seated == 1; }, 15.0f));
+    EXPECT_NEAR(bus->GetTransform()->position().x, Game::RunnerScene::BusStandX(0), 1.0f);
+    EXPECT_EQ(passengers->passengersInBusSkins.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return bus->_speed > 10.0f; }, 5.0f)) << "the bus leaves";
+
+    ASSERT_TRUE(RunUntil([&] { return stops->IsFinalStopPlaced() && stops->IsStopped(); }, 40.0f));
+    RunFor(3.6f); // the braking
+    EXPECT_NEAR(bus->GetTransform()->position().x, Game::RunnerScene::BusStandX(1), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return QEV::SceneLoader::GetCurrentScene() == QEV::Scenes::CleanBus; }, 30.0f));
+    EXPECT_EQ(seated, 1);
+    EXPECT_TRUE(Engine::Preferences::HasKey("ea0") && Engine::Preferences::HasKey("wt0"));
 }
 
 } // namespace

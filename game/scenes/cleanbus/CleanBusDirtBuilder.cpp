@@ -14,8 +14,8 @@ namespace Game::CleanBusScene {
 
 namespace {
 
-static_assert(std::size(LitterX) == LitterSpots, "one litter position per litter slot of the dirt layout");
-static_assert(std::size(WindowX) == WindowSpots, "one window position per window slot of the dirt layout");
+static_assert(std::size(LitterX) == DirtLayout::LitterSpotCount, "one litter position per litter slot of the dirt layout");
+static_assert(std::size(WindowX) == DirtLayout::WindowSpotCount, "one window position per window slot of the dirt layout");
 
 Engine::SpriteRenderer* AddPicture(Engine::SceneObject& object, const std::string& name, Engine::Vector2 size, int order)
 {
@@ -80,9 +80,9 @@ DirtParts BuildDirt(Engine::Scene& scene)
 {
     const std::vector<Engine::SpriteRef> pictures = DirtPictures();
     DirtParts parts;
-    for (int i = 0; i < LitterSpots; ++i)
+    for (int i = 0; i < DirtLayout::LitterSpotCount; ++i)
         parts.litter.push_back(AddItem(scene, "Litter" + std::to_string(i), { LitterX[i], LitterY }, false, pictures));
-    for (int i = 0; i < WindowSpots; ++i)
+    for (int i = 0; i < DirtLayout::WindowSpotCount; ++i)
         parts.windows.push_back(AddItem(scene, "WindowDirt" + std::to_string(i), { WindowX[i], WindowY }, true, pictures));
     return parts;
 }

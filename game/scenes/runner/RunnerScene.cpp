@@ -6,6 +6,7 @@
 #include "game/scenes/runner/RunnerHudBuilder.h"
 #include "game/scenes/runner/RunnerRoadBuilder.h"
 #include "game/scenes/runner/RunnerSceneValues.h"
+#include "game/scenes/runner/RunnerStopsBuilder.h"
 #include "gameplay/ride/BusStopController.h"
 #include "gameplay/ride/CutSceneController.h"
 #include "gameplay/ride/FuelGUI.h"
@@ -56,11 +57,10 @@ void Build(Engine::Scene& scene, Engine::Camera& camera)
     HudParts hud = BuildHud(scene, *bus.movement);
     GasStationParts station = BuildGasStation(scene, *hud.canvas);
 
-    // The gauges, the bus stops and the cut scene come later; their components stand here so
-    // that the game flow and the bus are wired as they will be.
+    StopsParts stops = BuildStops(scene, camera, road, bus, hud);
+
+    // The gauges come later; their component stands here so that the bus is wired as it will be.
     auto* fuelGui = AddObjectWith<FuelGUI>(scene, "FuelGUI");
-    auto* busStops = AddObjectWith<DorloBus::Runner::BusStopController>(scene, "BusStopController");
-    auto* cutScene = AddObjectWith<DorloBus::Runner::CutSceneController>(scene, "CutSceneController");
 
     bus.bus->_fuelTankController = station.tank;
     bus.bus->_fuelGUI = fuelGui;
@@ -71,11 +71,11 @@ void Build(Engine::Scene& scene, Engine::Camera& camera)
     flow->_roads = road.roads;
     flow->_crashController = bus.crashes;
     flow->_busController = bus.bus;
-    flow->_busStopController = busStops;
+    flow->_busStopController = stops.busStops;
     flow->_fuelTankController = station.tank;
     flow->_runnerCanvas = hud.canvas;
     flow->_gasStationButton = hud.gasStationButton;
-    flow->_cutSceneController = cutScene;
+    flow->_cutSceneController = stops.cutScene;
     flow->_fade = hud.fade;
 
     BuildMiniGamePlaceholders(scene);

@@ -6,6 +6,7 @@
 // length, 2 s after the bus has reached the trigger at its right end, when the bus is 30 units
 // further on and the segment is out of sight. The three strips lie 2.5 units apart with the up
 // strip at 2.5 (the bus's sorting rule expects that height) and the bus-stop strip at -2.5.
+#include "game/scenes/DirtLayoutValues.h"
 #include "platform/engine/Vector.h"
 
 namespace Game::RunnerScene {
@@ -75,5 +76,58 @@ inline constexpr int RunnerCanvasSortingOrder = 10;
 inline constexpr Engine::Vector2 FillButtonSize { 300.0f, 300.0f };
 inline constexpr Engine::Vector2 FillButtonPos { 1600.0f, 300.0f };
 inline constexpr int GasStationCanvasSortingOrder = 20;
+
+// ---- Bus stops ---------------------------------------------------------------------------------
+// The stop stands on the second segment: with four segments jumping in turn the stops come at the
+// 6th, 14th, 22nd... jump, which are all jumps of that segment. Positions are segment-local.
+inline constexpr int BusStopSegment = 1;
+inline constexpr float BusStopHaltX = 24.0f;
+// The bus halts within 30 units of the halt point and brakes over 17.5 units (from 15 units a
+// second over 3.5 s, easing out), so it stands this far before the halt point.
+inline constexpr float BusStandsBeforeHalt = 12.5f;
+inline constexpr float BusStopStandX = BusStopHaltX - BusStandsBeforeHalt;
+inline constexpr float BusStopY = -4.0f;             // on the verge below the down strip
+inline constexpr Engine::Vector2 BusStopSize { 3.0f, 2.0f };
+inline constexpr Engine::Vector2 CrossWayPos { 18.0f, 0.0f };
+inline constexpr Engine::Vector2 CrossWaySize { 2.0f, 9.0f };
+// Where a passenger waits (beside the bus's door) and where the passengers get out at the end.
+inline constexpr Engine::Vector2 PassengerWaitPos { BusStopStandX + 1.2f, -3.8f };
+inline constexpr Engine::Vector2 PassengerLeftBusPos { BusStopStandX + 1.2f, -3.9f };
+inline constexpr Engine::Vector2 PassengerCrossWayPos { CrossWayPos.x - 0.6f, -4.0f };
+inline constexpr Engine::Vector2 PassengerFinishPos { CrossWayPos.x - 0.6f, 5.5f };
+inline constexpr float PassengerSpacing = 0.4f;      // between the passengers at the end
+// Inside the bus (bus-local): the door, a point behind it and the four seats.
+inline constexpr Engine::Vector2 BusDoorPos { 1.2f, -0.5f };
+inline constexpr Engine::Vector2 InBusPos { 1.0f, 0.2f };
+inline constexpr Engine::Vector2 SeatPos[] { { -1.3f, 0.3f }, { -0.6f, 0.3f }, { 0.1f, 0.3f }, { 0.8f, 0.3f } };
+inline constexpr int PassengerFigureCount = 4;       // one per ordinary stop at most
+inline constexpr int WaitingPassengerSortingOrder = 60; // in front of the bus while waiting
+// Where the bus stands at stop k (from 0) of the ride: stop k is placed at jump 6 + 8k, the
+// (2 + 2k)-th jump of the stop's segment. The bus starts at x 0.
+constexpr float BusStandX(int stop)
+{
+    return FirstSegmentX + SegmentLength * BusStopSegment + SegmentJump * static_cast<float>(2 + 2 * stop) + BusStopStandX;
+}
+
+// ---- Progress bar (canvas pixels) ----------------------------------------------------------
+inline constexpr Engine::Vector2 ProgressBarSize { 1200.0f, 36.0f };
+inline constexpr float ProgressBarTop = 70.0f;      // its centre below the screen's top edge
+inline constexpr Engine::Vector2 ProgressHandleSize { 90.0f, 60.0f };
+inline constexpr Engine::Vector2 ProgressMarkerSize { 44.0f, 44.0f };
+inline constexpr float ProgressPulseSeconds = 1.0f;
+
+// ---- Cut scene (camera-local world units) ----------------------------------------------------
+inline constexpr Engine::Vector2 CutSceneSize { 21.4f, 12.0f };
+inline constexpr int CutSceneSortingOrder = 300;
+inline constexpr Engine::Vector2 CutSceneFirstFigurePos { -8.0f, -3.5f };
+inline constexpr float CutSceneFigureSpacing = 1.3f;
+// The bus's dirt: litter on the floor, dirt on the windows (the cleaning scene has as many).
+inline constexpr int LitterSpotCount = DirtLayout::LitterSpotCount;
+inline constexpr int WindowSpotCount = DirtLayout::WindowSpotCount;
+inline constexpr float LitterY = -1.5f;
+inline constexpr float WindowY = 2.5f;
+inline constexpr float DirtSpotsLeft = -7.5f;
+inline constexpr float DirtSpotsWidth = 15.0f;
+inline constexpr Engine::Vector2 DirtSpotSize { 1.0f, 1.0f };
 
 } // namespace Game::RunnerScene
