@@ -1,7 +1,9 @@
 #include "gameplay/GameplayReset.h"
 
+#include "gameplay/ride/Bus.h"
 #include "gameplay/ride/CheckOutController.h"
 #include "gameplay/ride/CutSceneController.h"
+#include "gameplay/ride/FuelGUI.h"
 #include "gameplay/ride/FuelPistolBtnController.h"
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/GameController.h"
@@ -32,6 +34,8 @@ void ResetGameplayState()
     HoodController::ResetStatics();
     DorloBus::Runner::Passenger::ResetStatics();
     DorloBus::Runner::CutSceneController::ResetStatics();
+    FuelGUI::ResetStatics();
+    Bus::ResetStatics();
 }
 
 } // namespace
