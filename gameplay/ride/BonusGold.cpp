@@ -19,8 +19,10 @@ void BonusGold::OnCreate()
 {
     SetSortingOrder(defaultSortingOrder);
     _countOfGold = 1;
+    // The coin's own effect; a roll that first shows a coin then walks no children (and makes no
+    // list of them).
     if (Engine::ParticleSystem* particle = _staticParticle.Get())
-        particle->Play();
+        particle->Play(false);
 }
 
 void BonusGold::OnEnable()

@@ -1,8 +1,9 @@
 // The scripted rides as CI runs them: the executable started in "Runner" with a script under
 // tests/game/scripts, exit 0, and the log showing every state of the game flow on the way, in
 // order. The crash script drives, changes strips with the buttons, runs into the barricade,
-// confirms the warning panel and has the ride handed back; the gas-station script calls at the
-// station with its button, fills the tank with the fill button and pays.
+// confirms the warning panel and has the ride handed back; the gas-station script drives until
+// the tank is empty (confirming the crashes on the way), fills the tank with the fill button and
+// pays.
 #include "tests/game/ChildProcess.h"
 
 #include <gtest/gtest.h>

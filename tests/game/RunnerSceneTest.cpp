@@ -3,11 +3,14 @@
 #include "game/GameApp.h"
 #include "game/scenes/runner/RunnerSceneValues.h"
 #include "gameplay/ride/Barricade.h"
+#include "gameplay/ride/BonusGold.h"
+#include "gameplay/ride/Bus.h"
 #include "gameplay/ride/BusController.h"
 #include "gameplay/ride/BusMovement.h"
 #include "gameplay/ride/BusStopController.h"
 #include "gameplay/ride/ButtonBusController.h"
 #include "gameplay/ride/CrashController.h"
+#include "gameplay/ride/Canister.h"
 #include "gameplay/ride/CutSceneController.h"
 #include "gameplay/ride/FuelGUI.h"
 #include "gameplay/ride/FuelTankController.h"
@@ -15,7 +18,9 @@
 #include "gameplay/ride/GasStationButton.h"
 #include "gameplay/ride/Road.h"
 #include "gameplay/ride/RunnerCanvas.h"
+#include "gameplay/ride/SpawnPoint.h"
 #include "gameplay/ride/Spawner.h"
+#include "gameplay/ride/Speed.h"
 #include "gameplay/ride/WheelCrashBarricade.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Objects.h"
@@ -28,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -62,9 +68,11 @@ TEST_F(RunnerSceneTest, TheControlsLieWhereTheReadmeSays)
     ASSERT_NE(strips, nullptr);
     EXPECT_EQ(Centre(strips->_upButton.Get()), (Engine::Vector2 { 180.0f, 440.0f }));
     EXPECT_EQ(Centre(strips->_downButton.Get()), (Engine::Vector2 { 180.0f, 180.0f }));
-    auto* gas = Engine::FindObjectOfType<GasStationButton>();
+    // The gas-station button shows only while the tank runs low, or back from a mini-game.
+    auto* gas = Engine::FindObjectOfType<GasStationButton>(true);
     ASSERT_NE(gas, nullptr);
     EXPECT_EQ(Centre(gas->_gasStationButton.Get()), (Engine::Vector2 { 1740.0f, 180.0f }));
+    EXPECT_FALSE(gas->GetSceneObject()->ActiveSelf()) << "hidden with a full tank";
 
     // The warning panel's confirm button, where the panel stands once shown.
     WarningPanel* panel = WarningPanel::Instance();
@@ -100,6 +108,66 @@ TEST_F(RunnerSceneTest, TheGameFlowTheBusAndTheRoadAreWiredTogether)
     // The bus's sorting rule knows the up strip by its height of exactly 2.5.
     EXPECT_EQ(movement->_upPoint->position().y, 2.5f);
     EXPECT_LT(movement->_downPoint->position().y, movement->_centrePoint->position().y);
+}
+
+// Every segment's pool holds each kind of road object, more coins than hazards, and a roll places
+// fewer than the pool; the fuel gauge shows the tank on the ride's canvas and the bus's indicator
+// at the gas station; the bus wears the first wheels and no sticker.
+TEST_F(RunnerSceneTest, ThePoolsCarryEveryKindAndTheGaugesAndTheBusLookAreWired)
+{
+    auto* flow = Engine::FindObjectOfType<GameController>();
+    ASSERT_NE(flow, nullptr);
+    for (const auto& handle : flow->_spawners) {
+        Spawner* spawner = handle.Get();
+        SCOPED_TRACE(spawner->name());
+        int coins = 0, canisters = 0, boosts = 0, barricades = 0, hazards = 0;
+        for (const auto& object : spawner->_gameObjects) {
+            coins += object->GetComponent<BonusGold>() != nullptr;
+            canisters += object->GetComponent<Canister>() != nullptr;
+            boosts += object->GetComponent<Speed>() != nullptr;
+            barricades += object->GetComponent<Barricade>() != nullptr;
+            hazards += object->GetComponent<WheelCrashBarricade>() != nullptr;
+        }
+        EXPECT_GT(canisters, 0);
+        EXPECT_GT(boosts, 0);
+        EXPECT_GT(barricades, 0);
+        EXPECT_GT(hazards, 0);
+        EXPECT_GT(coins, barricades + hazards);
+        EXPECT_EQ(coins + canisters + boosts + barricades + hazards, static_cast<int>(spawner->_gameObjects.size()));
+        EXPECT_GT(spawner->_countSpawnItem, 0);
+        EXPECT_LT(spawner->_countSpawnItem, static_cast<int>(spawner->_gameObjects.size()));
+        EXPECT_LE(spawner->_countSpawnItem, static_cast<int>(spawner->_spawnPoints.size()));
+        for (const auto& point : spawner->_spawnPoints)
+            EXPECT_NE(point->GetSceneObject()->GetComponent<SpawnPoint>(), nullptr);
+    }
+
+    FuelGUI* gauge = FuelGUI::Instance();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(flow->_busController->_fuelGUI.Get(), gauge);
+    auto* canvas = Engine::FindObjectOfType<RunnerCanvas>();
+    ASSERT_TRUE(gauge->progress_bar && gauge->fill_bar && gauge->outOfFuel && gauge->_progressBarDefaultPosition
+        && gauge->progress_bar_bus_indicator);
+    EXPECT_TRUE(gauge->progress_bar->GetTransform()->IsChildOf(canvas->GetTransform()));
+    EXPECT_EQ(gauge->fill_bar->GetSceneObject(), gauge->progress_bar->fillRect->GetSceneObject());
+    EXPECT_EQ(gauge->gasStationButton.Get(), flow->_gasStationButton->GetSceneObject());
+    EXPECT_FALSE(gauge->progress_bar_bus_indicator->GetTransform()->IsChildOf(canvas->GetTransform()));
+    ASSERT_EQ(gauge->gasIndicators.size(), 1u);
+    EXPECT_EQ(gauge->gasIndicators[0].Get(), gauge->progress_bar_bus_indicator->GetSceneObject());
+    const float level = flow->_fuelTankController->GetFuelLevel();
+    EXPECT_LT(level, 1.0f) << "the bus has driven";
+    EXPECT_EQ(gauge->progress_bar->value(), level);
+    EXPECT_TRUE(Engine::Color::Approximately(
+        gauge->fill_bar->color(), { std::clamp((1.0f - level) * 2.0f, 0.0f, 1.0f), 1.0f, 0.0f, 1.0f }));
+    EXPECT_FALSE(gauge->outOfFuel->ActiveSelf());
+
+    ASSERT_NE(::Bus::instance(), nullptr);
+    Skeleton::SkeletonAnimation* skeleton = ::Bus::instance()->_anim.Get();
+    ASSERT_EQ(skeleton, flow->_busController->_anim.Get());
+    ASSERT_TRUE(skeleton->skeletonData());
+    EXPECT_EQ(skeleton->attachment("WheelsFront"), "1");
+    EXPECT_EQ(skeleton->attachment("WheelsBack"), "1");
+    EXPECT_EQ(skeleton->attachment("Stickers"), "");
+    EXPECT_FALSE(log.Contains("Bus: ")) << "every name is known to the bus's skeleton";
 }
 
 // Four tyres and holes on the centre strip ahead of the bus: the front wheel meets each of them,
@@ -144,7 +212,8 @@ TEST_F(RunnerSceneTest, FourHazardHitsOnTheFrontWheelLeadToItsChangeAndBackToThe
 }
 
 // The bus drives over the four segments, which jump and re-roll their objects every 160 frames;
-// the road objects stay in the physics but do not react, so nothing stops the bus.
+// the road objects (the pick-ups among them) stay in the physics but do not react, so nothing
+// stops the bus and no pick-up sound is asked for; the fuel gauge follows the tank every frame.
 TEST_F(RunnerSceneTest, ASteadyRideFrameAllocatesNothingJumpsIncluded)
 {
     if (!TestSupport::AllocationCounter::Available())
@@ -153,6 +222,8 @@ TEST_F(RunnerSceneTest, ASteadyRideFrameAllocatesNothingJumpsIncluded)
         barricade->SetEnabled(false);
     for (auto* hazard : Engine::FindObjectsOfType<WheelCrashBarricade>(true))
         hazard->SetEnabled(false);
+    for (auto* pickUp : Engine::FindObjectsOfType<BaseRoadObject>(true))
+        pickUp->SetEnabled(false);
     auto* road = Engine::FindObjectOfType<Road>();
     ASSERT_NE(road, nullptr);
     for (int i = 0; i < 400; ++i) // every segment has jumped once: the pools and lists are warm

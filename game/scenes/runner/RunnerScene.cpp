@@ -8,7 +8,6 @@
 #include "game/scenes/runner/RunnerSceneValues.h"
 #include "gameplay/ride/BusStopController.h"
 #include "gameplay/ride/CutSceneController.h"
-#include "gameplay/ride/FuelGUI.h"
 #include "gameplay/ride/GameController.h"
 #include "gameplay/ride/HoodController.h"
 #include "gameplay/ride/WheelChangeController.h"
@@ -54,16 +53,15 @@ void Build(Engine::Scene& scene, Engine::Camera& camera)
     BusParts bus = BuildBus(scene, road);
     FollowBus(camera, bus);
     HudParts hud = BuildHud(scene, *bus.movement);
-    GasStationParts station = BuildGasStation(scene, *hud.canvas);
+    GasStationParts station = BuildGasStation(scene, *hud.canvas, *hud.fuelGauge);
 
-    // The gauges, the bus stops and the cut scene come later; their components stand here so
-    // that the game flow and the bus are wired as they will be.
-    auto* fuelGui = AddObjectWith<FuelGUI>(scene, "FuelGUI");
+    // The bus stops and the cut scene come later; their components stand here so that the game
+    // flow and the bus are wired as they will be.
     auto* busStops = AddObjectWith<DorloBus::Runner::BusStopController>(scene, "BusStopController");
     auto* cutScene = AddObjectWith<DorloBus::Runner::CutSceneController>(scene, "CutSceneController");
 
     bus.bus->_fuelTankController = station.tank;
-    bus.bus->_fuelGUI = fuelGui;
+    bus.bus->_fuelGUI = hud.fuelGauge;
     bus.bus->_gasStationButton = hud.gasStationButton;
 
     auto* flow = AddObjectWith<GameController>(scene, "GameController");
