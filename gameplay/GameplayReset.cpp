@@ -1,8 +1,10 @@
 #include "gameplay/GameplayReset.h"
 
 #include "gameplay/cleaning/CleanBus.h"
+#include "gameplay/ride/Bus.h"
 #include "gameplay/ride/CheckOutController.h"
 #include "gameplay/ride/CutSceneController.h"
+#include "gameplay/ride/FuelGUI.h"
 #include "gameplay/ride/FuelPistolBtnController.h"
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/GameController.h"
@@ -34,6 +36,8 @@ void ResetGameplayState()
     DorloBus::Runner::Passenger::ResetStatics();
     DorloBus::Runner::CutSceneController::ResetStatics();
     CleanBus::ResetStatics();
+    FuelGUI::ResetStatics();
+    Bus::ResetStatics();
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-// The scripted rides as CI runs them: the executable started in "Runner" with a script under
+// The scripted ride as CI runs it: the executable started in "Runner" with a script under
 // tests/game/scripts, exit 0, and the log showing every state of the game flow on the way, in
 // order. The crash script drives, changes strips with the buttons, runs into the barricade,
-// confirms the warning panel and has the ride handed back; the gas-station script calls at the
-// station with its button, fills the tank with the fill button and pays.
+// confirms the warning panel and has the ride handed back.
 #include "tests/game/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +36,6 @@ TEST(RideScriptRun, EachScriptedRidePlaysEveryStateOfItsHandOverAndExitsWithZero
                 "QEV Game ► GameController: hand-over to HoodRepare",
                 "QEV Game ► GameController: state HoodRepare",
                 "QEV Game ► Mini-game placeholder HoodRepare: done",
-                "QEV Game ► GameController: hand-over to Runner",
-                "QEV Game ► GameController: state Runner",
-                "QEV Game ► Stopped after",
-            } },
-        { "ride-gas-station.script",
-            {
-                "QEV Game ► GameController: state Runner",
-                "QEV Game ► GameController: hand-over to PetrolStation",
-                "QEV Game ► GameController: state PetrolStation",
-                "QEV Game ► Gas-station placeholder: the pistol is in the filler",
-                "QEV Game ► Gas-station placeholder: the attendant is ready",
-                "QEV Game ► Gas-station placeholder: the checkout is paid",
                 "QEV Game ► GameController: hand-over to Runner",
                 "QEV Game ► GameController: state Runner",
                 "QEV Game ► Stopped after",

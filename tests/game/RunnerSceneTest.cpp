@@ -1,12 +1,16 @@
 // The ride scene as the executable builds it: its controls lie where the README's tap positions
 // say, and its parts are wired to each other.
+#include "core/utility/BufferManager.h"
 #include "game/GameApp.h"
 #include "game/scenes/runner/RunnerSceneValues.h"
 #include "gameplay/ride/Barricade.h"
+#include "gameplay/ride/BonusGold.h"
+#include "gameplay/ride/Bus.h"
 #include "gameplay/ride/BusController.h"
 #include "gameplay/ride/BusMovement.h"
 #include "gameplay/ride/BusStopController.h"
 #include "gameplay/ride/ButtonBusController.h"
+#include "gameplay/ride/Canister.h"
 #include "gameplay/ride/CrashController.h"
 #include "gameplay/ride/CutSceneController.h"
 #include "gameplay/ride/FuelGUI.h"
@@ -18,25 +22,28 @@
 #include "gameplay/ride/ProgressMovement.h"
 #include "gameplay/ride/Road.h"
 #include "gameplay/ride/RunnerCanvas.h"
+#include "gameplay/ride/SpawnPoint.h"
 #include "gameplay/ride/Spawner.h"
+#include "gameplay/ride/Speed.h"
 #include "gameplay/ride/WheelCrashBarricade.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Objects.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonDataReader.h"
-#include "shell/scenes/SceneLoader.h"
 #include "platform/ui/Canvas.h"
+#include "shell/scenes/SceneLoader.h"
 #include "shell/ui/WarningPanel.h"
 #include "tests/game/GameRunFixture.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,9 +81,11 @@ TEST_F(RunnerSceneTest, TheControlsLieWhereTheReadmeSays)
     ASSERT_NE(strips, nullptr);
     EXPECT_EQ(Centre(strips->_upButton.Get()), (Engine::Vector2 { 180.0f, 440.0f }));
     EXPECT_EQ(Centre(strips->_downButton.Get()), (Engine::Vector2 { 180.0f, 180.0f }));
-    auto* gas = Engine::FindObjectOfType<GasStationButton>();
+    // The gas-station button shows only while the tank runs low, or back from a mini-game.
+    auto* gas = Engine::FindObjectOfType<GasStationButton>(true);
     ASSERT_NE(gas, nullptr);
     EXPECT_EQ(Centre(gas->_gasStationButton.Get()), (Engine::Vector2 { 1740.0f, 180.0f }));
+    EXPECT_FALSE(gas->GetSceneObject()->ActiveSelf()) << "hidden with a full tank";
 
     // The warning panel's confirm button, where the panel stands once shown.
     WarningPanel* panel = WarningPanel::Instance();
@@ -112,6 +121,66 @@ TEST_F(RunnerSceneTest, TheGameFlowTheBusAndTheRoadAreWiredTogether)
     // The bus's sorting rule knows the up strip by its height of exactly 2.5.
     EXPECT_EQ(movement->_upPoint->position().y, 2.5f);
     EXPECT_LT(movement->_downPoint->position().y, movement->_centrePoint->position().y);
+}
+
+// Every segment's pool holds each kind of road object, more coins than hazards, and a roll places
+// fewer than the pool; the fuel gauge shows the tank on the ride's canvas and the bus's indicator
+// at the gas station; the bus wears the first wheels and no sticker.
+TEST_F(RunnerSceneTest, ThePoolsCarryEveryKindAndTheGaugesAndTheBusLookAreWired)
+{
+    auto* flow = Engine::FindObjectOfType<GameController>();
+    ASSERT_NE(flow, nullptr);
+    for (const auto& handle : flow->_spawners) {
+        Spawner* spawner = handle.Get();
+        SCOPED_TRACE(spawner->name());
+        int coins = 0, canisters = 0, boosts = 0, barricades = 0, hazards = 0;
+        for (const auto& object : spawner->_gameObjects) {
+            coins += object->GetComponent<BonusGold>() != nullptr;
+            canisters += object->GetComponent<Canister>() != nullptr;
+            boosts += object->GetComponent<Speed>() != nullptr;
+            barricades += object->GetComponent<Barricade>() != nullptr;
+            hazards += object->GetComponent<WheelCrashBarricade>() != nullptr;
+        }
+        EXPECT_GT(canisters, 0);
+        EXPECT_GT(boosts, 0);
+        EXPECT_GT(barricades, 0);
+        EXPECT_GT(hazards, 0);
+        EXPECT_GT(coins, barricades + hazards);
+        EXPECT_EQ(coins + canisters + boosts + barricades + hazards, static_cast<int>(spawner->_gameObjects.size()));
+        EXPECT_GT(spawner->_countSpawnItem, 0);
+        EXPECT_LT(spawner->_countSpawnItem, static_cast<int>(spawner->_gameObjects.size()));
+        EXPECT_LE(spawner->_countSpawnItem, static_cast<int>(spawner->_spawnPoints.size()));
+        for (const auto& point : spawner->_spawnPoints)
+            EXPECT_NE(point->GetSceneObject()->GetComponent<SpawnPoint>(), nullptr);
+    }
+
+    FuelGUI* gauge = FuelGUI::Instance();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(flow->_busController->_fuelGUI.Get(), gauge);
+    auto* canvas = Engine::FindObjectOfType<RunnerCanvas>();
+    ASSERT_TRUE(gauge->progress_bar && gauge->fill_bar && gauge->outOfFuel && gauge->_progressBarDefaultPosition
+        && gauge->progress_bar_bus_indicator);
+    EXPECT_TRUE(gauge->progress_bar->GetTransform()->IsChildOf(canvas->GetTransform()));
+    EXPECT_EQ(gauge->fill_bar->GetSceneObject(), gauge->progress_bar->fillRect->GetSceneObject());
+    EXPECT_EQ(gauge->gasStationButton.Get(), flow->_gasStationButton->GetSceneObject());
+    EXPECT_FALSE(gauge->progress_bar_bus_indicator->GetTransform()->IsChildOf(canvas->GetTransform()));
+    ASSERT_EQ(gauge->gasIndicators.size(), 1u);
+    EXPECT_EQ(gauge->gasIndicators[0].Get(), gauge->progress_bar_bus_indicator->GetSceneObject());
+    const float level = flow->_fuelTankController->GetFuelLevel();
+    EXPECT_LT(level, 1.0f) << "the bus has driven";
+    EXPECT_EQ(gauge->progress_bar->value(), level);
+    EXPECT_TRUE(Engine::Color::Approximately(
+        gauge->fill_bar->color(), { std::clamp((1.0f - level) * 2.0f, 0.0f, 1.0f), 1.0f, 0.0f, 1.0f }));
+    EXPECT_FALSE(gauge->outOfFuel->ActiveSelf());
+
+    ASSERT_NE(::Bus::instance(), nullptr);
+    Skeleton::SkeletonAnimation* skeleton = ::Bus::instance()->_anim.Get();
+    ASSERT_EQ(skeleton, flow->_busController->_anim.Get());
+    ASSERT_TRUE(skeleton->skeletonData());
+    EXPECT_EQ(skeleton->attachment("WheelsFront"), "1");
+    EXPECT_EQ(skeleton->attachment("WheelsBack"), "1");
+    EXPECT_EQ(skeleton->attachment("Stickers"), "");
+    EXPECT_FALSE(log.Contains("Bus: ")) << "every name is known to the bus's skeleton";
 }
 
 // Four tyres and holes on the centre strip ahead of the bus: the front wheel meets each of them,
@@ -155,8 +224,50 @@ TEST_F(RunnerSceneTest, FourHazardHitsOnTheFrontWheelLeadToItsChangeAndBackToThe
     EXPECT_GT(bus->_speed, 0.0f) << "the bus drives again";
 }
 
+// The tank runs empty on the road: the bus stops, the warning panel asks for the gas station, and
+// its confirm hands over to the visit; the pistol and the attendant are stand-ins, the child holds
+// the fill button until the tank is full, the checkout stand-in pays, and the ride goes on with
+// the bill under "FuelCost". The scene's own buttons are pressed at their screen positions.
+TEST_F(RunnerSceneTest, AnEmptyTankLeadsToTheGasStationWhoseFillButtonFillsTheTankAndBackToTheRide)
+{
+    auto* flow = Engine::FindObjectOfType<GameController>();
+    ASSERT_NE(flow, nullptr);
+    BusController* bus = flow->_busController.Get();
+    FuelTankController* tank = flow->_fuelTankController.Get();
+    for (auto* barricade : Engine::FindObjectsOfType<Barricade>())
+        barricade->GetSceneObject()->SetActive(false); // the first ride's barricade is ahead
+    std::vector<GameController::GameStates> states;
+    GameController::OnGameStateChange += [&](GameController::GameStates state) { states.push_back(state); };
+
+    tank->WasteFuel(tank->GetFuelLevel()); // a fifth more than is left: empty
+    EXPECT_EQ(tank->GetFuelLevel(), 0.0f);
+    EXPECT_EQ(bus->_speed, 0.0f);
+    RunFor(1.0f);
+    WarningPanel* panel = WarningPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsShown());
+    Engine::Input::QueuePointerDown(960.0f, 290.0f);
+    Engine::Input::QueuePointerUp(960.0f, 290.0f);
+    RunFor(3.5f); // the hand-over, then the pistol and the attendant
+    ASSERT_EQ(states, (std::vector<GameController::GameStates> { GameController::GameStates::PetrolStation }));
+    EXPECT_TRUE(log.Contains("QEV Game ► Gas-station placeholder: the attendant is ready"));
+
+    Engine::Input::QueuePointerDown(1600.0f, 300.0f);
+    for (int i = 0; i < 60 * 20 && tank->GetFuelLevel() < 1.0f; ++i)
+        Tick();
+    Engine::Input::QueuePointerUp(1600.0f, 300.0f);
+    EXPECT_EQ(tank->GetFuelLevel(), 1.0f);
+    EXPECT_GT(QEV::BufferManager::GetVar<int>("FuelCost", 0), 0) << "the pump wrote the bill";
+    RunFor(5.0f); // the cross-fade to the checkout, the pay, the hand-back and the start
+    EXPECT_EQ(states, (std::vector<GameController::GameStates> { GameController::GameStates::PetrolStation,
+                          GameController::GameStates::Runner }));
+    EXPECT_TRUE(log.Contains("QEV Game ► Gas-station placeholder: the checkout is paid"));
+    EXPECT_GT(bus->_speed, 0.0f) << "the bus drives again";
+}
+
 // The bus drives over the four segments, which jump and re-roll their objects every 160 frames;
-// the road objects stay in the physics but do not react, so nothing stops the bus.
+// the road objects (the pick-ups among them) stay in the physics but do not react, so nothing
+// stops the bus and no pick-up sound is asked for; the fuel gauge follows the tank every frame.
 TEST_F(RunnerSceneTest, ASteadyRideFrameAllocatesNothingJumpsIncluded)
 {
     if (!TestSupport::AllocationCounter::Available())
@@ -165,6 +276,8 @@ TEST_F(RunnerSceneTest, ASteadyRideFrameAllocatesNothingJumpsIncluded)
         barricade->SetEnabled(false);
     for (auto* hazard : Engine::FindObjectsOfType<WheelCrashBarricade>(true))
         hazard->SetEnabled(false);
+    for (auto* pickUp : Engine::FindObjectsOfType<BaseRoadObject>(true))
+        pickUp->SetEnabled(false);
     auto* road = Engine::FindObjectOfType<Road>();
     ASSERT_NE(road, nullptr);
     for (int i = 0; i < 400; ++i) // every segment has jumped once: the pools and lists are warm

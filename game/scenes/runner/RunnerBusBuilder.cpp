@@ -1,6 +1,7 @@
 #include "game/scenes/runner/RunnerBusBuilder.h"
 
 #include "game/scenes/runner/RunnerSceneValues.h"
+#include "gameplay/ride/Bus.h"
 #include "gameplay/ride/BusWheel.h"
 #include "gameplay/ride/CameraFollower.h"
 #include "platform/engine/SceneObject.h"
@@ -57,6 +58,7 @@ BusParts BuildBus(Engine::Scene& scene, const RoadParts& road)
     Engine::SceneObject* picture = Child("Skeleton", *forwardRotator, { -FrontWheelPos.x, -FrontWheelPos.y });
     auto* skeleton = picture->AddComponent<Skeleton::SkeletonAnimation>();
     skeleton->SetSkeletonData(Skeleton::SkeletonDataCache::Load(BusSkeletonPath));
+    picture->AddComponent<Bus>()->_anim = skeleton; // the stored wheels and sticker
 
     AddWheel(*bus, "FrontWheel", FrontWheelPos, WheelType::Front);
     AddWheel(*bus, "BackWheel", BackWheelPos, WheelType::Back);

@@ -3,6 +3,7 @@
 #include "core/ui/CanvasConstructor.h"
 #include "game/scenes/runner/GasStationPlaceholder.h"
 #include "game/scenes/runner/PressRelay.h"
+#include "game/scenes/runner/RunnerHudBuilder.h"
 #include "game/scenes/runner/RunnerSceneValues.h"
 #include "gameplay/ride/GasStationUnitController.h"
 #include "platform/engine/RectTransform.h"
@@ -41,7 +42,7 @@ UI::Text* AddText(const char* name, Engine::SceneObject& parent, Engine::Vector2
 
 } // namespace
 
-GasStationParts BuildGasStation(Engine::Scene& scene, DorloBus::Runner::RunnerCanvas& hud)
+GasStationParts BuildGasStation(Engine::Scene& scene, DorloBus::Runner::RunnerCanvas& hud, FuelGUI& gauge)
 {
     GasStationParts parts;
     parts.tank = Engine::SceneObject::Create("FuelTank", Engine::TransformKind::Plain, &scene)->AddComponent<FuelTankController>();
@@ -69,6 +70,13 @@ GasStationParts BuildGasStation(Engine::Scene& scene, DorloBus::Runner::RunnerCa
     fillRect->SetAnchoredPosition(FillButtonPos);
     fill->AddComponent<UI::Image>()->SetColor({ 0.3f, 0.8f, 0.3f, 1.0f });
     auto* fillButton = fill->AddComponent<UI::Button>();
+
+    // The bus's fuel indicator: hidden (scale 0) until the pump fills.
+    UI::Slider* indicator = AddFuelSlider("BusFuelIndicator", station->GetTransform(), { 0.0f, 0.0f }, BusIndicatorPos,
+        BusIndicatorSize);
+    indicator->GetTransform()->SetLocalScale({ 0.0f, 0.0f, 0.0f });
+    gauge.progress_bar_bus_indicator = indicator;
+    gauge.gasIndicators.emplace_back(indicator->GetSceneObject());
 
     Engine::SceneObject* checkout = Part("Checkout", *root, { 0.95f, 0.9f, 0.7f, 1.0f });
     checkout->SetActive(false);

@@ -1,7 +1,9 @@
 #pragma once
 // Builds the ride's fuel tank and its gas station: the station's controller on an object that
-// stays active, its canvas with the station, the pump, the fill button and the checkout, and the
-// stand-in for the visit's parts that come later.
+// stays active, its canvas with the station, the pump, the fill button, the bus's fuel indicator
+// (given to the fuel gauge) and the checkout, and the stand-in for the visit's parts that come
+// later.
+#include "gameplay/ride/FuelGUI.h"
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/GasStationController.h"
 #include "gameplay/ride/RunnerCanvas.h"
@@ -14,6 +16,6 @@ struct GasStationParts {
     GasStationController* station { nullptr };
 };
 
-GasStationParts BuildGasStation(Engine::Scene& scene, DorloBus::Runner::RunnerCanvas& hud);
+GasStationParts BuildGasStation(Engine::Scene& scene, DorloBus::Runner::RunnerCanvas& hud, FuelGUI& gauge);
 
 } // namespace Game::RunnerScene

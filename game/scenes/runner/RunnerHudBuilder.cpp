@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/StandaloneInputModule.h"
 
 #include <string>
@@ -19,9 +20,9 @@ namespace Game::RunnerScene {
 
 namespace {
 
-// A button placed by its centre, in pixels from the given corner of the screen.
-UI::Button* AddButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 corner, Engine::Vector2 centre,
-    Engine::Vector2 size, UI::Color color)
+// A rectangle placed by its centre, in pixels from the given corner of the screen.
+Engine::SceneObject* AddPlaced(const std::string& name, Engine::Transform* parent, Engine::Vector2 corner,
+    Engine::Vector2 centre, Engine::Vector2 size)
 {
     Engine::SceneObject* object = Engine::SceneObject::CreateChild(name, parent, Engine::TransformKind::Rect);
     Engine::RectTransform* rect = object->GetRectTransform();
@@ -29,8 +30,37 @@ UI::Button* AddButton(const std::string& name, Engine::Transform* parent, Engine
     rect->SetAnchorMax(corner);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition({ centre.x - corner.x * ScreenWidth, centre.y - corner.y * ScreenHeight });
+    return object;
+}
+
+// A button placed by its centre, in pixels from the given corner of the screen.
+UI::Button* AddButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 corner, Engine::Vector2 centre,
+    Engine::Vector2 size, UI::Color color)
+{
+    Engine::SceneObject* object = AddPlaced(name, parent, corner, centre, size);
     object->AddComponent<UI::Image>()->SetColor(color);
     return object->AddComponent<UI::Button>();
+}
+
+// The ride's fuel gauge, the low-fuel sign and the gauge's place, on the controls; the gauge's
+// component on an object of its own, which stays active while the controls hide, so that it
+// hears the gas station's steps.
+FuelGUI* BuildFuelGauge(Engine::Scene& scene, Engine::SceneObject& controls, Engine::SceneObject& gasStationButton)
+{
+    constexpr Engine::Vector2 LowerLeft { 0.0f, 0.0f };
+    auto* gauge = Engine::SceneObject::Create("FuelGUI", Engine::TransformKind::Plain, &scene)->AddComponent<FuelGUI>();
+    gauge->progress_bar = AddFuelSlider("FuelGauge", controls.GetTransform(), LowerLeft, FuelGaugePos, FuelGaugeSize);
+    gauge->fill_bar = gauge->progress_bar->fillRect->GetSceneObject()->GetComponent<UI::Image>();
+    gauge->_progressBarDefaultPosition
+        = AddPlaced("FuelGaugePlace", controls.GetTransform(), LowerLeft, FuelGaugePos, FuelGaugeSize)->GetTransform();
+
+    Engine::SceneObject* sign = AddPlaced("OutOfFuel", controls.GetTransform(), LowerLeft, OutOfFuelPos, OutOfFuelSize);
+    auto* signImage = sign->AddComponent<UI::Image>();
+    signImage->SetColor({ 0.95f, 0.15f, 0.1f, 1.0f });
+    signImage->SetRaycastTarget(false);
+    gauge->outOfFuel = sign;
+    gauge->gasStationButton = &gasStationButton;
+    return gauge;
 }
 
 Engine::SceneObject* AddCanvas(Engine::Scene& scene, const char* name, int sortingOrder)
@@ -42,6 +72,24 @@ Engine::SceneObject* AddCanvas(Engine::Scene& scene, const char* name, int sorti
 }
 
 } // namespace
+
+UI::Slider* AddFuelSlider(const std::string& name, Engine::Transform* parent, Engine::Vector2 corner, Engine::Vector2 centre,
+    Engine::Vector2 size)
+{
+    Engine::SceneObject* bar = AddPlaced(name, parent, corner, centre, size);
+    auto* background = bar->AddComponent<UI::Image>();
+    background->SetColor({ 0.15f, 0.15f, 0.15f, 0.8f });
+    background->SetRaycastTarget(false);
+    Engine::SceneObject* fill = Engine::SceneObject::CreateChild("Fill", bar->GetTransform(), Engine::TransformKind::Rect);
+    fill->GetRectTransform()->StretchToParent();
+    auto* fillImage = fill->AddComponent<UI::Image>();
+    fillImage->SetColor({ 0.0f, 1.0f, 0.0f, 1.0f });
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar->AddComponent<UI::Slider>();
+    slider->fillRect = fill->GetRectTransform();
+    slider->SetValue(1.0f);
+    return slider;
+}
 
 HudParts BuildHud(Engine::Scene& scene, DorloBus::Runner::BusMovement& bus)
 {
@@ -71,6 +119,8 @@ HudParts BuildHud(Engine::Scene& scene, DorloBus::Runner::BusMovement& bus)
         GasStationButtonSize, { 0.95f, 0.55f, 0.2f, 1.0f });
     parts.gasStationButton = gas->GetSceneObject()->AddComponent<DorloBus::Runner::GasStationButton>();
     parts.gasStationButton->_gasStationButton = gas;
+
+    parts.fuelGauge = BuildFuelGauge(scene, *controls, *gas->GetSceneObject());
 
     if (const Engine::Template* panel = Engine::Resources::LoadTemplate(RideWarningPanelPath))
         Engine::Instantiate(panel, canvasObject->GetTransform());

@@ -1,7 +1,12 @@
 #include "game/scenes/runner/RunnerRoadBuilder.h"
 
 #include "game/scenes/runner/RunnerSceneValues.h"
+#include "gameplay/ride/BonusGold.h"
+#include "gameplay/ride/Canister.h"
 #include "gameplay/ride/RoadStrip.h"
+#include "gameplay/ride/SpawnPoint.h"
+#include "gameplay/ride/Speed.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -56,19 +61,53 @@ void BuildStrips(Engine::SceneObject& segment)
     }
 }
 
-// The spawn points: each place of SpawnPointX on each strip.
+// The spawn points: each place of SpawnPointX on each strip. The markers carry no trigger:
+// nothing of the ride reads whether a point is free, and a trigger would add a physics contact
+// for every object placed.
 void BuildSpawnPoints(Engine::SceneObject& segment, DorloBus::Runner::Spawner& spawner)
 {
     Engine::SceneObject* points = Child("SpawnPoints", segment, {});
     for (float height : StripHeights) {
         for (float x : SpawnPointX) {
             Engine::SceneObject* point = Child("SpawnPoint", *points, { x, height });
+            point->AddComponent<DorloBus::Runner::SpawnPoint>();
             spawner._spawnPoints.emplace_back(point->GetTransform());
         }
     }
 }
 
-// The segment's pool: barricades, tyres and holes, inactive until a roll places them.
+// A pick-up of the pool: its picture on the strip's line and its trigger just above it, inactive
+// until a roll places it.
+Engine::SceneObject* AddPickUp(Engine::SceneObject& pool, DorloBus::Runner::Spawner& spawner, const char* name,
+    Engine::Vector2 size, int sortingOrder)
+{
+    Engine::SceneObject* object = Child(name, pool, {});
+    AddPicture(*object, name, size, sortingOrder);
+    AddTrigger(*object, size, { 0.0f, PickUpTriggerLift });
+    spawner._gameObjects.emplace_back(object);
+    object->SetActive(false);
+    return object;
+}
+
+// The coins, canisters and boosts of the pool.
+void BuildPickUps(Engine::SceneObject& pool, DorloBus::Runner::Spawner& spawner)
+{
+    for (int i = 0; i < CoinsPerSegment; ++i) {
+        Engine::SceneObject* object = AddPickUp(pool, spawner, "Coin", CoinSize, DorloBus::Runner::BonusGold::defaultSortingOrder);
+        auto* sparkle = object->AddComponent<Engine::ParticleSystem>();
+        sparkle->loop = true;
+        auto* coin = object->AddComponent<DorloBus::Runner::BonusGold>();
+        coin->_staticParticle = sparkle;
+        coin->_mySprite = object->GetComponent<Engine::SpriteRenderer>();
+    }
+    for (int i = 0; i < CanistersPerSegment; ++i)
+        AddPickUp(pool, spawner, "Canister", CanisterSize, 40)->AddComponent<DorloBus::Runner::Canister>();
+    for (int i = 0; i < BoostsPerSegment; ++i)
+        AddPickUp(pool, spawner, "Boost", BoostSize, 35)->AddComponent<DorloBus::Runner::Speed>();
+}
+
+// The segment's pool: barricades, tyres, holes and the pick-ups, inactive until a roll places
+// them.
 void BuildPool(Engine::SceneObject& segment, DorloBus::Runner::Spawner& spawner, RoadType roadType, RoadParts& parts)
 {
     Engine::SceneObject* pool = Child("Objects", segment, {});
@@ -99,6 +138,7 @@ void BuildPool(Engine::SceneObject& segment, DorloBus::Runner::Spawner& spawner,
         addHazard("Tire", WheelCrashBarricadeType::Tire);
     for (int i = 0; i < HolesPerSegment; ++i)
         addHazard("Hole", WheelCrashBarricadeType::Hole);
+    BuildPickUps(*pool, spawner);
 }
 
 void BuildSegment(Engine::Scene& scene, int index, RoadParts& parts)

@@ -9,7 +9,6 @@
 #include "game/scenes/runner/RunnerStopsBuilder.h"
 #include "gameplay/ride/BusStopController.h"
 #include "gameplay/ride/CutSceneController.h"
-#include "gameplay/ride/FuelGUI.h"
 #include "gameplay/ride/GameController.h"
 #include "gameplay/ride/HoodController.h"
 #include "gameplay/ride/WheelChangeController.h"
@@ -55,15 +54,12 @@ void Build(Engine::Scene& scene, Engine::Camera& camera)
     BusParts bus = BuildBus(scene, road);
     FollowBus(camera, bus);
     HudParts hud = BuildHud(scene, *bus.movement);
-    GasStationParts station = BuildGasStation(scene, *hud.canvas);
+    GasStationParts station = BuildGasStation(scene, *hud.canvas, *hud.fuelGauge);
 
     StopsParts stops = BuildStops(scene, camera, road, bus, hud);
 
-    // The gauges come later; their component stands here so that the bus is wired as it will be.
-    auto* fuelGui = AddObjectWith<FuelGUI>(scene, "FuelGUI");
-
     bus.bus->_fuelTankController = station.tank;
-    bus.bus->_fuelGUI = fuelGui;
+    bus.bus->_fuelGUI = hud.fuelGauge;
     bus.bus->_gasStationButton = hud.gasStationButton;
 
     auto* flow = AddObjectWith<GameController>(scene, "GameController");

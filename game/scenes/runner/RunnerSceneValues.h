@@ -36,15 +36,28 @@ inline constexpr float StripCentreY = 0.0f;
 inline constexpr float StripDownY = -2.5f;
 inline constexpr float StripTriggerHeight = 0.2f;
 // Spawn points along each strip (segment-local x); the pool of each segment and how many of it a
-// roll places. Two hazards in nine places leave a free strip most of the time.
+// roll places. A roll puts 5 of the 13 objects on 5 of the 9 points: about 2.3 coins, 1.5
+// hazards (at most 4, never three barricades, so a strip stays open), 0.8 canisters and 0.4
+// boosts per segment. A segment takes 2.7 s at cruising speed and drains about 0.064 of the tank;
+// a canister gives 0.156 but lies on the bus's strip only one time in three, so the tank still
+// runs low now and then and the gas station has its turn.
 inline constexpr float SpawnPointX[] { 8.0f, 20.0f, 32.0f };
 inline constexpr int BarricadesPerSegment = 2;
 inline constexpr int TiresPerSegment = 1;
 inline constexpr int HolesPerSegment = 1;
-inline constexpr int SpawnItemsPerSegment = 2;
+inline constexpr int CoinsPerSegment = 6;
+inline constexpr int CanistersPerSegment = 2;
+inline constexpr int BoostsPerSegment = 1;
+inline constexpr int SpawnItemsPerSegment = 5;
 inline constexpr Engine::Vector2 BarricadeSize { 0.8f, 1.4f };
 inline constexpr Engine::Vector2 HazardSize { 0.8f, 0.5f };
 inline constexpr float HazardDepth = -0.8f;          // below the strip's line, at the wheels' height
+inline constexpr Engine::Vector2 CoinSize { 0.8f, 0.8f };
+inline constexpr Engine::Vector2 CanisterSize { 0.7f, 0.9f };
+inline constexpr Engine::Vector2 BoostSize { 0.9f, 0.6f };
+// The pick-ups' triggers sit this far above the strip's line: still inside the bus body on its
+// strip, but clear of the strip's own thin trigger, so a roll adds no physics contacts.
+inline constexpr float PickUpTriggerLift = 0.6f;
 // The first ride's segments start empty and fill as they jump; one barricade waits on the centre
 // strip of the second segment, so a first ride soon shows what a crash does: the bus reaches it
 // about 2.4 s after the ride began, well after the screen has cleared.
@@ -71,11 +84,19 @@ inline constexpr Engine::Vector2 DownButtonPos { 180.0f, 180.0f };
 inline constexpr Engine::Vector2 GasStationButtonSize { 220.0f, 220.0f };
 inline constexpr Engine::Vector2 GasStationButtonPos { 1740.0f, 180.0f };
 inline constexpr int RunnerCanvasSortingOrder = 10;
+// The fuel gauge at the top centre, clear of the buttons, and the low-fuel sign under it.
+inline constexpr Engine::Vector2 FuelGaugeSize { 600.0f, 60.0f };
+inline constexpr Engine::Vector2 FuelGaugePos { 960.0f, 1010.0f };
+inline constexpr Engine::Vector2 OutOfFuelSize { 120.0f, 120.0f };
+inline constexpr Engine::Vector2 OutOfFuelPos { 960.0f, 900.0f };
 
 // ---- Gas station -----------------------------------------------------------------------------
 inline constexpr Engine::Vector2 FillButtonSize { 300.0f, 300.0f };
 inline constexpr Engine::Vector2 FillButtonPos { 1600.0f, 300.0f };
 inline constexpr int GasStationCanvasSortingOrder = 20;
+// The bus's own fuel indicator at the gas station, above the pump; it shows while the pump fills.
+inline constexpr Engine::Vector2 BusIndicatorSize { 400.0f, 50.0f };
+inline constexpr Engine::Vector2 BusIndicatorPos { 600.0f, 700.0f };
 
 // ---- Bus stops ---------------------------------------------------------------------------------
 // The stop stands on the second segment: with four segments jumping in turn the stops come at the
