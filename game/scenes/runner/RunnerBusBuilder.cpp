@@ -1,6 +1,7 @@
 #include "game/scenes/runner/RunnerBusBuilder.h"
 
 #include "game/scenes/runner/RunnerSceneValues.h"
+#include "game/scenes/runner/SceneParts.h"
 #include "gameplay/ride/Bus.h"
 #include "gameplay/ride/BusWheel.h"
 #include "gameplay/ride/CameraFollower.h"
@@ -20,13 +21,6 @@ namespace Game::RunnerScene {
 namespace {
 
 using DorloBus::Runner::WheelType;
-
-Engine::SceneObject* Child(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position)
-{
-    Engine::SceneObject* child = Engine::SceneObject::CreateChild(name, parent.GetTransform());
-    child->GetTransform()->SetLocalPosition({ position.x, position.y, 0.0f });
-    return child;
-}
 
 void AddWheel(Engine::SceneObject& bus, const char* name, Engine::Vector2 position, WheelType type)
 {

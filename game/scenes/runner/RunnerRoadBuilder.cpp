@@ -1,6 +1,7 @@
 #include "game/scenes/runner/RunnerRoadBuilder.h"
 
 #include "game/scenes/runner/RunnerSceneValues.h"
+#include "game/scenes/runner/SceneParts.h"
 #include "gameplay/ride/BonusGold.h"
 #include "gameplay/ride/Canister.h"
 #include "gameplay/ride/RoadStrip.h"
@@ -27,20 +28,6 @@ using DorloBus::Runner::WheelCrashBarricadeType;
 constexpr float StripHeights[] { StripUpY, StripCentreY, StripDownY };
 constexpr RoadStripT StripTypes[] { RoadStripT::Up, RoadStripT::Centre, RoadStripT::Down };
 constexpr const char* StripNames[] { "StripUp", "StripCentre", "StripDown" };
-
-Engine::SceneObject* Child(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position)
-{
-    Engine::SceneObject* child = Engine::SceneObject::CreateChild(name, parent.GetTransform());
-    child->GetTransform()->SetLocalPosition({ position.x, position.y, 0.0f });
-    return child;
-}
-
-void AddPicture(Engine::SceneObject& object, const std::string& sprite, Engine::Vector2 size, int sortingOrder)
-{
-    auto* renderer = object.AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(Engine::Sprite::Create(sprite, size));
-    renderer->SetSortingOrder(sortingOrder);
-}
 
 Engine::BoxCollider2D* AddTrigger(Engine::SceneObject& object, Engine::Vector2 size, Engine::Vector2 offset = {})
 {

@@ -1,6 +1,7 @@
 #include "game/scenes/runner/RunnerStopsBuilder.h"
 
 #include "game/scenes/runner/RunnerSceneValues.h"
+#include "game/scenes/runner/SceneParts.h"
 #include "gameplay/cleaning/Dirt.h"
 #include "gameplay/ride/Passenger.h"
 #include "platform/engine/Animator.h"
@@ -28,23 +29,9 @@ using DorloBus::Runner::PassengerController;
 using DorloBus::Runner::ProgressMovement;
 using TransformHandle = Engine::Handle<Engine::Transform>;
 
-Engine::SceneObject* Child(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position)
-{
-    Engine::SceneObject* child = Engine::SceneObject::CreateChild(name, parent.GetTransform());
-    child->GetTransform()->SetLocalPosition({ position.x, position.y, 0.0f });
-    return child;
-}
-
 TransformHandle Point(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position)
 {
     return TransformHandle(Child(name, parent, position)->GetTransform());
-}
-
-void AddPicture(Engine::SceneObject& object, const std::string& sprite, Engine::Vector2 size, int sortingOrder)
-{
-    auto* renderer = object.AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(Engine::Sprite::Create(sprite, size));
-    renderer->SetSortingOrder(sortingOrder);
 }
 
 Skeleton::SkeletonAnimation* AddFigure(Engine::SceneObject& object)
