@@ -1,14 +1,17 @@
 // A frame of the ride: the game booted into "Runner" as the executable does, the bus driving at
 // cruising speed over the four leapfrogging segments (each jumping and re-rolling its objects
-// every 160 frames). The road objects stay on the road and in the physics but do not react, and
-// the tank does not drain, so the bus drives for as long as the benchmark runs. No peer: it
-// reports the time per frame and the heap allocations per steady frame ("allocs_per_frame").
+// every 160 frames). The road objects stay on the road and in the physics but do not react, the
+// tank does not drain and no bus stop is placed, so the bus drives for as long as the benchmark
+// runs. No peer: it reports the time per frame and the heap allocations per steady frame
+// ("allocs_per_frame").
 #include "core/services/PauseManager.h"
 #include "core/services/StartupHooks.h"
 #include "core/services/TweenDefaults.h"
 #include "game/GameApp.h"
 #include "gameplay/ride/Barricade.h"
+#include "gameplay/ride/BaseRoadObject.h"
 #include "gameplay/ride/BusController.h"
+#include "gameplay/ride/BusStopController.h"
 #include "gameplay/ride/FuelTankController.h"
 #include "gameplay/ride/Road.h"
 #include "gameplay/ride/WheelCrashBarricade.h"
@@ -55,6 +58,11 @@ bool BootIntoRide(const std::string& dataFolder)
         barricade->SetEnabled(false);
     for (auto* hazard : Engine::FindObjectsOfType<DorloBus::Runner::WheelCrashBarricade>(true))
         hazard->SetEnabled(false);
+    for (auto* pickUp : Engine::FindObjectsOfType<DorloBus::Runner::BaseRoadObject>(true))
+        pickUp->SetEnabled(false);
+    // No stop is placed, so the ride never reaches its final stop and the cut scene.
+    for (auto* stops : Engine::FindObjectsOfType<DorloBus::Runner::BusStopController>(true))
+        stops->SetEnabled(false);
     if (auto* tank = Engine::FindObjectOfType<FuelTankController>())
         tank->_wastedFuel = 0.0f;
     for (int i = 0; i < 600; ++i) // every segment has jumped at least once
