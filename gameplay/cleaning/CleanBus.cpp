@@ -81,7 +81,7 @@ void CleanBus::OnCreate()
 void CleanBus::OnStart()
 {
     if (Engine::Transform* trash = _trashPoint.Get())
-        Cleaning::LocalMoveX(*trash, kTrashShownX, kSlideSeconds);
+        Tween::LocalMoveX(*trash, kTrashShownX, kSlideSeconds);
     if (Engine::Transform* bar = _progresBarPoint.Get()) {
         Cleaning::Stop(_barTween);
         _barTween = Tween::MoveY(*bar, kBarShownY, kSlideSeconds);
@@ -168,9 +168,9 @@ void CleanBus::PayOut()
 void CleanBus::BringSponge()
 {
     if (Engine::Transform* trash = _trashPoint.Get())
-        Cleaning::LocalMoveX(*trash, kTrashHiddenX, kSlideSeconds);
+        Tween::LocalMoveX(*trash, kTrashHiddenX, kSlideSeconds);
     if (Engine::Transform* holder = _spongePoint.Get()) {
-        Cleaning::LocalMoveX(*holder, kSpongeShownX, kSlideSeconds).OnComplete([self = Engine::Handle<CleanBus>(this)] {
+        Tween::LocalMoveX(*holder, kSpongeShownX, kSlideSeconds).OnComplete([self = Engine::Handle<CleanBus>(this)] {
             if (CleanBus* cleaning = self.Get()) {
                 if (SpongeTool* sponge = cleaning->Sponge())
                     sponge->AnimateScale();

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/gestures/TouchGestures.h"
 #include "platform/physics2d/CircleCollider2D.h"
+#include "platform/tween/TransformTweens.h"
 
 #include <string>
 
@@ -96,7 +97,7 @@ void Dirt::Release()
 void Dirt::MoveBack()
 {
     Cleaning::Stop(_moveTween);
-    _moveTween = Cleaning::LocalMove(*GetTransform(), {}, kMoveBackSeconds).SetEase(Tween::Ease::InSine);
+    _moveTween = Tween::LocalMove(*GetTransform(), {}, kMoveBackSeconds).SetEase(Tween::Ease::InSine);
 }
 
 void Dirt::OnTriggerEnter(Engine::Collider2D& other)

@@ -66,7 +66,7 @@ void SpongeTool::DisableScale() { Cleaning::Stop(_scaleSequence); }
 void SpongeTool::MoveBack()
 {
     Cleaning::Stop(_moveTween);
-    _moveTween = Cleaning::LocalMove(*GetTransform(), {}, kMoveBackSeconds).SetEase(Tween::Ease::InSine);
+    _moveTween = Tween::LocalMove(*GetTransform(), {}, kMoveBackSeconds).SetEase(Tween::Ease::InSine);
 }
 
 void SpongeTool::OnTouchStart(const Gestures::Gesture& gesture)

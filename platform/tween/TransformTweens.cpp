@@ -107,6 +107,24 @@ TweenHandle MoveY(Engine::Transform& transform, float targetY, float duration)
         });
 }
 
+TweenHandle LocalMoveX(Engine::Transform& transform, float targetX, float duration)
+{
+    return FloatTween(
+        transform, duration, [](const Engine::Transform& t) { return t.localPosition().x; },
+        [targetX](Engine::Transform& t, float startX, float progress) {
+            Engine::Vector3 position = t.localPosition();
+            position.x = std::lerp(startX, targetX, progress);
+            t.SetLocalPosition(position);
+        });
+}
+
+TweenHandle LocalMove(Engine::Transform& transform, Engine::Vector3 target, float duration)
+{
+    return VectorTo(
+        transform, target, duration, [](const Engine::Transform& t) { return t.localPosition(); },
+        [](Engine::Transform& t, Engine::Vector3 value) { t.SetLocalPosition(value); });
+}
+
 TweenHandle LocalRotateZFrom(Engine::Transform& transform, float fromZ, float duration)
 {
     return FloatTween(transform, duration, LocalZ, [fromZ](Engine::Transform& t, float endZ, float progress) {

@@ -21,6 +21,10 @@ TweenHandle ScaleTo(Engine::Transform& transform, Engine::Vector3 target, float 
 
 // The world y to `targetY`; x and z stay as they are at every step.
 TweenHandle MoveY(Engine::Transform& transform, float targetY, float duration);
+// The local x to `targetX`; y and z stay as they are at every step.
+TweenHandle LocalMoveX(Engine::Transform& transform, float targetX, float duration);
+// The local position to `target`.
+TweenHandle LocalMove(Engine::Transform& transform, Engine::Vector3 target, float duration);
 // The local z angle (degrees) from `fromZ` to the angle the transform has when the tween starts:
 // a tilt that settles back. It shows `fromZ` from its start on.
 TweenHandle LocalRotateZFrom(Engine::Transform& transform, float fromZ, float duration);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,6 +19,14 @@
 #include <vector>
 
 extern char** environ;
+
+// The source tree, where the tests find the files that they hand the executable (scripts): CTest
+// names it in DORLOBUS_SOURCE_DIR; without it, the tree this file lies in.
+inline std::filesystem::path SourceRoot()
+{
+    const char* source = std::getenv("DORLOBUS_SOURCE_DIR");
+    return source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path() / "../..";
+}
 
 class ChildProcess {
 public:

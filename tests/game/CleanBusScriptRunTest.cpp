@@ -21,12 +21,6 @@ namespace {
 
 using Engine::Preferences;
 
-fs::path SourceRoot()
-{
-    const char* source = std::getenv("DORLOBUS_SOURCE_DIR");
-    return source ? fs::path(source) : fs::path(__FILE__).parent_path() / "../..";
-}
-
 class CleanBusScriptRun : public EngineTest { };
 
 TEST_F(CleanBusScriptRun, TheScriptedCleaningPaysTheRideOnceAndLeadsToTheMap)

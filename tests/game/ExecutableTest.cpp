@@ -67,8 +67,7 @@ TEST_F(ExecutableTest, SigtermAndSigintEndTheRunThroughTheQuitPathWithExitZero)
 
 TEST_F(ExecutableTest, TheBuildPutsTheResourcesBesideTheExecutable)
 {
-    const char* source = std::getenv("DORLOBUS_SOURCE_DIR");
-    fs::path root = source ? fs::path(source) : fs::path(__FILE__).parent_path() / "../..";
+    const fs::path root = SourceRoot();
     fs::path copied = fs::path(DORLOBUS_EXECUTABLE).parent_path() / "resources" / "ProjectSettings.json";
     ASSERT_TRUE(fs::exists(copied));
     EXPECT_EQ(Read(copied), Read(root / "game" / "resources" / "ProjectSettings.json"));

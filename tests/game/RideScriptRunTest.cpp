@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SourceRoot()
-{
-    const char* source = std::getenv("DORLOBUS_SOURCE_DIR");
-    return source ? fs::path(source) : fs::path(__FILE__).parent_path() / "../..";
-}
-
 struct ScriptedRide {
     const char* script;
     std::vector<std::string> lines; // in this order, and no other state change after the last

@@ -97,6 +97,8 @@ TEST_F(TransformTweens, AVectorTweenDiesWithItsObjectWithoutCompleting)
         { "anchored position", [](Engine::RectTransform& r) { return Tween::AnchoredPositionTo(r, { 100.0f, 0.0f }, 1.0f); } },
         { "vector scale", [](Engine::RectTransform& r) { return Tween::ScaleTo(r, Vector3 { 2.0f, 2.0f, 2.0f }, 1.0f); } },
         { "world height", [](Engine::RectTransform& r) { return Tween::MoveY(r, 3.0f, 1.0f); } },
+        { "local x", [](Engine::RectTransform& r) { return Tween::LocalMoveX(r, 3.0f, 1.0f); } },
+        { "local position", [](Engine::RectTransform& r) { return Tween::LocalMove(r, { 1.0f, 2.0f, 3.0f }, 1.0f); } },
         { "z angle from", [](Engine::RectTransform& r) { return Tween::LocalRotateZFrom(r, 7.0f, 1.0f); } },
         { "z angle by", [](Engine::RectTransform& r) { return Tween::LocalRotateZBy(r, 5.0f, 1.0f).SetLoops(2, LoopType::Yoyo); } },
     };
@@ -164,6 +166,28 @@ TEST_F(TransformTweens, HeightAndZAngleShortcutsEaseFromTheValueAtTheirStart)
         EXPECT_EQ(t->position().x, 6.0f);
         EXPECT_EQ(t->position().z, 3.0f);
     }
+}
+
+// The local moves work in the parent's space: a parent's offset stays out of the values, and the
+// local x keeps y and z as they are at every step.
+TEST_F(TransformTweens, LocalMovesEaseInTheParentsSpaceFromTheValueAtTheirStart)
+{
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+    parent->GetTransform()->SetPosition({ 100.0f, 50.0f, 0.0f });
+    Engine::Transform* t = Engine::SceneObject::CreateChild("Moved", parent->GetTransform())->GetTransform();
+    t->SetLocalPosition({ 2.0f, 1.0f, 0.0f });
+
+    Tween::LocalMoveX(*t, 6.0f, 1.0f);
+    RunFor(0.5f, kStep);
+    t->SetLocalPosition({ t->localPosition().x, -3.0f, 0.0f }); // y moved aside meanwhile: kept
+    EXPECT_NEAR(t->localPosition().x, 2.0f + 4.0f * Easing::Evaluate(Ease::OutQuad, 0.5f), 1e-4f);
+    RunFor(0.5f, kStep);
+    EXPECT_EQ(t->localPosition(), (Vector3 { 6.0f, -3.0f, 0.0f }));
+
+    Tween::LocalMove(*t, {}, 0.2f);
+    RunFor(0.2f, kStep);
+    EXPECT_EQ(t->localPosition(), (Vector3 {}));
+    EXPECT_EQ(t->position(), (Vector3 { 100.0f, 50.0f, 0.0f }));
 }
 
 TEST_F(TransformTweens, ARelativeZTurnSwingsThereAndBackWithYoyoLoopsAndAddsUpWithIncrementalOnes)
