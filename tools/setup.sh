@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config git googletest libgtest-dev libgmock-dev
           libbenchmark-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
           openssl  # the tool: HTTPS tests make their certificates and TLS server with it
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core  # the window and the screenshots
           libsigc++-3.0-dev libtweeny-dev)  # the last two: peers that only the benchmarks link
 missing=()
 for p in "${packages[@]}"; do

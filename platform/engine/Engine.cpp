@@ -62,6 +62,8 @@ void RunPhase(FramePhase phase, F&& run)
 // hooks would change the lists under the walk, so both are refused while one runs.
 int applicationEventDepth = 0;
 
+IFrameRenderer* frameRenderer = nullptr;
+
 class ApplicationEventScope {
 public:
     ApplicationEventScope() { ++applicationEventDepth; }
@@ -105,6 +107,8 @@ void Tick(float dt)
         FrameLoop::RunGuiAndPostRender();
         RoutineScheduler::ResumeEndOfFrame();
     });
+    if (frameRenderer)
+        RunPhase(FramePhase::EndOfFrame, [] { frameRenderer->RenderFrame(); });
     RunPhase(FramePhase::Destroy, [] { FrameLoop::FlushDestroys(); });
     FrameLoop::SetPhase(FramePhase::Idle);
 }
@@ -150,6 +154,16 @@ void RegisterAnimator(IFrameAnimator* animator)
 void UnregisterAnimator(IFrameAnimator* animator)
 {
     FrameLoop::UnregisterAnimator(animator);
+}
+
+void SetFrameRenderer(IFrameRenderer* renderer)
+{
+    frameRenderer = renderer;
+}
+
+IFrameRenderer* FrameRenderer()
+{
+    return frameRenderer;
 }
 
 void SetTriggerContactStep(void (*step)())
@@ -206,6 +220,7 @@ void Reset()
         Log::Error("Engine::Reset: cannot reset from an application pause, focus or quit hook.");
         return;
     }
+    frameRenderer = nullptr;
     SceneManager::Reset(); // destroys every object, hooks included
     Lifecycle::Reset();
     FrameLoop::Reset();

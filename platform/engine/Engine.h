@@ -12,13 +12,15 @@
 //   6 RoutineScheduler::ResumeFrame()
 //   7 Advance() of the registered frame animators, in registration order
 //   8 OnLateFrame; then SceneManager::AdvanceLoads()
-//   9 OnGUI, then OnPostRender; then RoutineScheduler::ResumeEndOfFrame()
+//   9 OnGUI, then OnPostRender; then RoutineScheduler::ResumeEndOfFrame(); then the installed
+//     frame renderer draws (none by default)
 //  10 deferred destructions (those due, including ones requested while they are carried out)
 // Hook walks go by index over the hook's list (the components whose type overrides that hook,
 // in creation order) with its length taken when the walk begins: a component added during a
 // walk is not visited by it; one destroyed is skipped.
 // A frame with nothing queued allocates no heap memory.
 #include "platform/engine/FrameAnimator.h"
+#include "platform/engine/FrameRenderer.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +63,12 @@ FramePhase CurrentPhase();
 void RegisterAnimator(IFrameAnimator* animator);
 void UnregisterAnimator(IFrameAnimator* animator);
 
+// ---- Frame renderer (end of phase 9) ----------------------------------------------------------
+// Installs the renderer that draws each frame (null: none). The caller keeps it alive while it is
+// installed. Engine::Reset removes it.
+void SetFrameRenderer(IFrameRenderer* renderer);
+IFrameRenderer* FrameRenderer();
+
 // ---- Trigger contacts (phase 3) -------------------------------------------------------------
 // The physics platform kind installs the function that finds the trigger contacts and raises
 // their enter and exit hooks; the frame loop runs it after each step's OnPhysicsStep walk. Kept
@@ -81,8 +89,9 @@ void Quit();
 
 // ---- Tests ----------------------------------------------------------------------------------
 // Back to a fresh process: destroys every object (their OnDisable / OnDestroy hooks run) and
-// scene, forgets the build list, the frame animators and pending destructions, and resets Time,
-// RoutineScheduler, Input, Screen, Preferences (memory only), Resources templates and Application.
+// scene, forgets the build list, the frame animators, the frame renderer and pending
+// destructions, and resets Time, RoutineScheduler, Input, Screen, Preferences (memory only),
+// Resources templates and Application.
 // Then calls the reset handlers in registration order (platform kinds re-register there).
 void Reset();
 // A handler that Reset calls last; kept across resets. Registering a function twice is ignored.

@@ -1,13 +1,12 @@
 #include "platform/engine/SortingGroup.h"
 
-#include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
 
-const SortingGroup* SortingGroup::Enclosing(const Renderer& renderer)
+const SortingGroup* SortingGroup::Enclosing(const Component& drawn)
 {
-    for (const Transform* at = renderer.GetTransform(); at; at = at->parent()) {
+    for (const Transform* at = drawn.GetTransform(); at; at = at->parent()) {
         const SortingGroup* group = at->GetComponent<SortingGroup>();
         if (group && group->IsActiveAndEnabled())
             return group;

@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-class Renderer;
-
 class SortingGroup final : public Component {
 public:
     // Default "Default" (an unknown name draws on "Default", as Engine::SortingLayers says).
@@ -21,8 +19,9 @@ public:
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    // The group that holds the renderer, or null. Allocates nothing.
-    static const SortingGroup* Enclosing(const Renderer& renderer);
+    // The group that holds the renderer (or any other component that draws, such as a skeleton),
+    // or null. Allocates nothing.
+    static const SortingGroup* Enclosing(const Component& drawn);
 
 private:
     std::string _sortingLayerName { "Default" };

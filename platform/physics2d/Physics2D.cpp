@@ -1,5 +1,6 @@
 #include "platform/physics2d/Physics2D.h"
 
+#include "platform/engine/DrawRank.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SortingGroup.h"
 #include "platform/engine/SortingLayers.h"
@@ -12,30 +13,9 @@
 namespace Engine {
 namespace {
 
-    // Where a collider stands in the topmost rule; larger compares above.
-    struct Rank {
-        int sortingLayer { 0 }; // of the enclosing sorting group, else of the renderer
-        int sortingOrder { 0 };
-        int innerLayer { 0 }; // the renderer's own inside a sorting group, else 0
-        int innerOrder { 0 };
-        float z { 0.0f };
-        size_t creation { 0 };
-
-        bool Above(const Rank& other) const
-        {
-            if (sortingLayer != other.sortingLayer)
-                return sortingLayer > other.sortingLayer;
-            if (sortingOrder != other.sortingOrder)
-                return sortingOrder > other.sortingOrder;
-            if (innerLayer != other.innerLayer)
-                return innerLayer > other.innerLayer;
-            if (innerOrder != other.innerOrder)
-                return innerOrder > other.innerOrder;
-            if (z != other.z)
-                return z < other.z;
-            return creation > other.creation;
-        }
-    };
+    // A collider ranks as its renderer draws (see DrawRank); one without a renderer ranks as
+    // drawn on "Default" with order 0, whatever group is above it.
+    using Rank = DrawRank;
 
     struct Candidate {
         Collider2D* collider;
@@ -56,22 +36,10 @@ namespace {
 
     Rank RankOf(const Collider2D& collider, size_t creation)
     {
-        Rank rank;
-        if (const Renderer* renderer = collider.GetComponent<Renderer>()) {
-            rank.sortingLayer = SortingLayers::Rank(renderer->sortingLayerName());
-            rank.sortingOrder = renderer->sortingOrder();
-            if (const SortingGroup* group = SortingGroup::Enclosing(*renderer)) {
-                rank.innerLayer = rank.sortingLayer;
-                rank.innerOrder = rank.sortingOrder;
-                rank.sortingLayer = SortingLayers::Rank(group->sortingLayerName());
-                rank.sortingOrder = group->sortingOrder();
-            }
-        } else {
-            rank.sortingLayer = SortingLayers::Rank("Default");
-        }
-        rank.z = collider.GetTransform()->position().z;
-        rank.creation = creation;
-        return rank;
+        const float z = collider.GetTransform()->position().z;
+        if (const Renderer* renderer = collider.GetComponent<Renderer>())
+            return DrawRank::Of(renderer->sortingLayerName(), renderer->sortingOrder(), SortingGroup::Enclosing(*renderer), z, creation);
+        return DrawRank::Of("Default", 0, nullptr, z, creation);
     }
 
     size_t CreationIndex(const Collider2D& collider)

@@ -1,0 +1,238 @@
+#include "platform/render/Painter.h"
+
+#include "platform/engine/Screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Render {
+
+namespace {
+
+    Uint8 Channel(float value)
+    {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    }
+
+    SDL_Color ToSdl(Engine::Color color)
+    {
+        return { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
+    }
+
+    LineAlign LineAlignOf(UI::TextAnchor anchor)
+    {
+        const float across = UI::HorizontalFactor(anchor);
+        return across < 0.25f ? LineAlign::Left : (across > 0.75f ? LineAlign::Right : LineAlign::Center);
+    }
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer, int width, int height)
+    : _renderer(renderer)
+    , _width(width)
+    , _height(height)
+    , _texts(renderer)
+    , _images(renderer)
+{
+    _clips.reserve(16);
+    _vertices.reserve(256);
+    _indices.reserve(768);
+}
+
+Painter::~Painter() = default;
+
+void Painter::BeginFrame(Engine::Color clear)
+{
+    const int screenWidth = std::max(Engine::Screen::Width(), 1);
+    const int screenHeight = std::max(Engine::Screen::Height(), 1);
+    _scaleX = static_cast<float>(_width) / static_cast<float>(screenWidth);
+    _scaleY = static_cast<float>(_height) / static_cast<float>(screenHeight);
+    _screenHeight = static_cast<float>(screenHeight);
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void Painter::EndFrame()
+{
+    _texts.EndFrame();
+}
+
+Engine::Vector2 Painter::ToTarget(Engine::Vector2 point) const
+{
+    return { point.x * _scaleX, (_screenHeight - point.y) * _scaleY };
+}
+
+void Painter::SetDrawColor(Engine::Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    // An opaque colour needs no blending, which the software renderer fills much faster.
+    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+}
+
+void Painter::FillRect(const Engine::Rect& rect, Engine::Color color)
+{
+    if (color.a <= 0.0f)
+        return;
+    const Engine::Vector2 upperLeft = ToTarget({ rect.xMin(), rect.yMax() });
+    const Engine::Vector2 lowerRight = ToTarget({ rect.xMax(), rect.yMin() });
+    // Whole pixels, edges rounded, so that rectangles that meet leave no gap and do not overlap.
+    const float left = std::round(upperLeft.x);
+    const float top = std::round(upperLeft.y);
+    const SDL_Rect box { static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::round(lowerRight.x) - left),
+        static_cast<int>(std::round(lowerRight.y) - top) };
+    if (box.w <= 0 || box.h <= 0)
+        return;
+    SetDrawColor(color);
+    SDL_RenderFillRect(_renderer, &box);
+}
+
+void Painter::OutlineRect(const Engine::Rect& rect, Engine::Color color, float thickness)
+{
+    const float t = std::min({ thickness, std::abs(rect.width) * 0.5f, std::abs(rect.height) * 0.5f });
+    if (t <= 0.0f)
+        return;
+    const float x0 = rect.xMin(), y0 = rect.yMin(), x1 = rect.xMax(), y1 = rect.yMax();
+    FillRect(Engine::Rect::MinMax(x0, y1 - t, x1, y1), color);
+    FillRect(Engine::Rect::MinMax(x0, y0, x1, y0 + t), color);
+    FillRect(Engine::Rect::MinMax(x0, y0 + t, x0 + t, y1 - t), color);
+    FillRect(Engine::Rect::MinMax(x1 - t, y0 + t, x1, y1 - t), color);
+}
+
+void Painter::FillQuad(const Quad& corners, Engine::Color color)
+{
+    if (color.a <= 0.0f)
+        return;
+    // An upright rectangle (the common case) is filled as one, which is faster.
+    const bool upright = (corners[0].x == corners[1].x && corners[1].y == corners[2].y && corners[2].x == corners[3].x
+                             && corners[3].y == corners[0].y)
+        || (corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y
+            && corners[3].x == corners[0].x);
+    if (upright) {
+        FillRect(Engine::Rect::MinMax(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                     std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)),
+            color);
+        return;
+    }
+    FillFan(corners[0], std::span<const Engine::Vector2>(corners.data() + 1, 3), color);
+}
+
+void Painter::FillFan(Engine::Vector2 centre, std::span<const Engine::Vector2> rim, Engine::Color color)
+{
+    if (color.a <= 0.0f || rim.size() < 2)
+        return;
+    const SDL_Color c = ToSdl(color);
+    _vertices.clear();
+    _indices.clear();
+    auto vertex = [&](Engine::Vector2 point) {
+        const Engine::Vector2 at = ToTarget(point);
+        _vertices.push_back(SDL_Vertex { SDL_FPoint { at.x, at.y }, c, SDL_FPoint { 0.0f, 0.0f } });
+    };
+    vertex(centre);
+    for (Engine::Vector2 point : rim)
+        vertex(point);
+    for (int i = 1; i + 1 < static_cast<int>(_vertices.size()); ++i) {
+        _indices.push_back(0);
+        _indices.push_back(i);
+        _indices.push_back(i + 1);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+        static_cast<int>(_indices.size()));
+}
+
+void Painter::DrawImage(SDL_Texture* picture, const Quad& corners, Engine::Color tint)
+{
+    if (!picture || tint.a <= 0.0f)
+        return;
+    const SDL_Color c = ToSdl(tint);
+    static constexpr SDL_FPoint TextureCorners[4] = { { 0.0f, 1.0f }, { 0.0f, 0.0f }, { 1.0f, 0.0f }, { 1.0f, 1.0f } };
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Engine::Vector2 at = ToTarget(corners[static_cast<size_t>(i)]);
+        vertices[i] = SDL_Vertex { SDL_FPoint { at.x, at.y }, c, TextureCorners[i] };
+    }
+    static constexpr int Indices[6] = { 0, 1, 2, 0, 2, 3 };
+    SDL_RenderGeometry(_renderer, picture, vertices, 4, Indices, 6);
+}
+
+const TextImage* Painter::TextFor(std::string_view text, float fontSize, float wrapWidth, LineAlign align, bool bold)
+{
+    const int pixels = static_cast<int>(std::lround(fontSize * _scaleY));
+    const int wrap = wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::floor(wrapWidth * _scaleX))) : 0;
+    return _texts.Get(text, pixels, wrap, align, bold);
+}
+
+Engine::Vector2 Painter::MeasureText(std::string_view text, float fontSize, float wrapWidth, bool bold)
+{
+    const TextImage* image = TextFor(text, fontSize, wrapWidth, LineAlign::Left, bold);
+    if (!image)
+        return {};
+    return { static_cast<float>(image->width) / _scaleX, static_cast<float>(image->height) / _scaleY };
+}
+
+void Painter::DrawText(std::string_view text, float fontSize, const Engine::Rect& box, UI::TextAnchor alignment,
+    Engine::Color color, bool wrap, bool bold)
+{
+    if (color.a <= 0.0f)
+        return;
+    const TextImage* image = TextFor(text, fontSize, wrap ? std::abs(box.width) : 0.0f, LineAlignOf(alignment), bold);
+    if (!image)
+        return;
+    const Engine::Vector2 upperLeft = ToTarget({ box.xMin(), box.yMax() });
+    const float boxWidth = std::abs(box.width) * _scaleX;
+    const float boxHeight = std::abs(box.height) * _scaleY;
+    const float left = upperLeft.x + (boxWidth - static_cast<float>(image->width)) * UI::HorizontalFactor(alignment);
+    const float top = upperLeft.y + (boxHeight - static_cast<float>(image->height)) * UI::VerticalFactor(alignment);
+    const SDL_FRect where { std::round(left), std::round(top), static_cast<float>(image->width), static_cast<float>(image->height) };
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(image->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(image->texture, c.a);
+    SDL_RenderCopyF(_renderer, image->texture, nullptr, &where);
+}
+
+void Painter::PushClip(const Engine::Rect& rect)
+{
+    const Engine::Vector2 upperLeft = ToTarget({ rect.xMin(), rect.yMax() });
+    const Engine::Vector2 lowerRight = ToTarget({ rect.xMax(), rect.yMin() });
+    Engine::Rect clip = Engine::Rect::MinMax(std::round(upperLeft.x), std::round(upperLeft.y), std::round(lowerRight.x),
+        std::round(lowerRight.y));
+    if (!_clips.empty()) {
+        const Engine::Rect& outer = _clips.back();
+        clip = Engine::Rect::MinMax(std::max(clip.xMin(), outer.xMin()), std::max(clip.yMin(), outer.yMin()),
+            std::min(clip.xMax(), outer.xMax()), std::min(clip.yMax(), outer.yMax()));
+        if (clip.width < 0.0f || clip.height < 0.0f)
+            clip = Engine::Rect(clip.xMin(), clip.yMin(), 0.0f, 0.0f);
+    }
+    _clips.push_back(clip);
+    ApplyClip();
+}
+
+void Painter::PopClip()
+{
+    if (!_clips.empty())
+        _clips.pop_back();
+    ApplyClip();
+}
+
+void Painter::ApplyClip()
+{
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Engine::Rect& clip = _clips.back();
+    // An empty clip rectangle would turn clipping off; one pixel outside the target clips all.
+    SDL_Rect box { static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width), static_cast<int>(clip.height) };
+    if (box.w <= 0 || box.h <= 0)
+        box = SDL_Rect { -2, -2, 1, 1 };
+    SDL_RenderSetClipRect(_renderer, &box);
+}
+
+} // namespace Render

@@ -1,0 +1,146 @@
+#include "platform/render/WorldDrawer.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/NameColor.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Render {
+
+namespace {
+
+    Engine::Vector2 ToScreen(const Engine::Camera& camera, const Engine::Transform& transform, Engine::Vector2 local)
+    {
+        const Engine::Vector3 world = transform.TransformPoint({ local.x, local.y, 0.0f });
+        const Engine::Vector3 screen = camera.WorldToScreenPoint(world);
+        return { screen.x, screen.y };
+    }
+
+    // The corners of a local box as seen: lower left, upper left, upper right, lower right.
+    Quad CornersOf(const Engine::Camera& camera, const Engine::Transform& transform, Engine::Vector2 low, Engine::Vector2 high)
+    {
+        return { ToScreen(camera, transform, low), ToScreen(camera, transform, { low.x, high.y }),
+            ToScreen(camera, transform, high), ToScreen(camera, transform, { high.x, low.y }) };
+    }
+
+    Engine::Rect BoxOf(const Quad& corners)
+    {
+        float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+        for (const Engine::Vector2& c : corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        return Engine::Rect::MinMax(x0, y0, x1, y1);
+    }
+
+    // A few fixed sizes, so that labels of boxes of many sizes share their pictures.
+    float LabelSize(float boxHeight)
+    {
+        static constexpr float Sizes[] = { 32.0f, 24.0f, 20.0f, 16.0f, 12.0f };
+        for (float size : Sizes)
+            if (boxHeight >= size * 2.5f)
+                return size;
+        return 0.0f;
+    }
+
+    Engine::Color Times(Engine::Color a, Engine::Color b)
+    {
+        return { a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a };
+    }
+
+} // namespace
+
+void WorldDrawer::Collect()
+{
+    _items.clear();
+    const std::vector<Engine::Component*>& components = Engine::Detail::AllComponents();
+    for (size_t i = 0; i < components.size(); ++i) {
+        const Engine::Component* component = components[i];
+        if (!component || !component->IsActiveAndEnabled() || component->IsDying())
+            continue;
+        const float z = component->GetTransform()->position().z;
+        if (const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(component)) {
+            if (sprite->sprite())
+                _items.push_back({ Engine::DrawRank::Of(sprite->sortingLayerName(), sprite->sortingOrder(),
+                                       Engine::SortingGroup::Enclosing(*sprite), z, i),
+                    sprite, nullptr });
+        } else if (const auto* skeleton = dynamic_cast<const Skeleton::SkeletonAnimation*>(component)) {
+            if (skeleton->skeletonData())
+                _items.push_back({ Engine::DrawRank::Of("Default", 0, Engine::SortingGroup::Enclosing(*skeleton), z, i), nullptr, skeleton });
+        }
+    }
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return b.rank.Above(a.rank); });
+}
+
+void WorldDrawer::Draw(Painter& painter, const Engine::Camera& camera)
+{
+    Collect();
+    for (const Item& item : _items) {
+        if (item.sprite)
+            DrawSprite(painter, camera, *item.sprite);
+        else
+            DrawSkeleton(painter, camera, *item.skeleton);
+    }
+}
+
+void WorldDrawer::DrawSprite(Painter& painter, const Engine::Camera& camera, const Engine::SpriteRenderer& renderer)
+{
+    const Engine::Sprite& sprite = *renderer.sprite();
+    const Engine::Bounds local = sprite.bounds();
+    Quad corners = CornersOf(camera, *renderer.GetTransform(), { local.min().x, local.min().y }, { local.max().x, local.max().y });
+    if (SDL_Texture* picture = painter.images().Find(sprite.name())) {
+        // A flip mirrors the picture inside its box.
+        if (renderer.flipX()) {
+            std::swap(corners[0], corners[3]);
+            std::swap(corners[1], corners[2]);
+        }
+        if (renderer.flipY()) {
+            std::swap(corners[0], corners[1]);
+            std::swap(corners[2], corners[3]);
+        }
+        painter.DrawImage(picture, corners, renderer.color());
+        return;
+    }
+    const Engine::Color fill = Times(ColorFromName(sprite.name()), renderer.color());
+    painter.FillQuad(corners, fill);
+    DrawLabel(painter, corners, sprite.name(), fill);
+}
+
+void WorldDrawer::DrawSkeleton(Painter& painter, const Engine::Camera& camera, const Skeleton::SkeletonAnimation& skeleton)
+{
+    const Skeleton::SkeletonData& data = *skeleton.skeletonData();
+    const Engine::Vector2 half { data.width() * 0.5f, data.height() * 0.5f };
+    const Quad corners = CornersOf(camera, *skeleton.GetTransform(), { -half.x, -half.y }, half);
+    const Engine::Color fill = ColorFromName(skeleton.name());
+    painter.FillQuad(corners, fill);
+    painter.OutlineRect(BoxOf(corners), Times(fill, { 0.5f, 0.5f, 0.5f, 1.0f }));
+    _label.clear();
+    Skeleton::TrackEntryPtr current = skeleton.animationState().GetCurrent(0);
+    _label.append(current ? std::string_view(current->animationName()) : std::string_view("-"));
+    _label.append(" / ");
+    _label.append(skeleton.skin().empty() ? std::string_view("-") : std::string_view(skeleton.skin()));
+    DrawLabel(painter, corners, _label, fill);
+}
+
+void WorldDrawer::DrawLabel(Painter& painter, const Quad& corners, std::string_view text, Engine::Color background)
+{
+    const Engine::Rect box = BoxOf(corners);
+    const float size = LabelSize(box.height);
+    if (size <= 0.0f || background.a <= 0.0f)
+        return;
+    Engine::Color color = LabelColorOn(background);
+    color.a = background.a;
+    painter.PushClip(box);
+    painter.DrawText(text, size, box, UI::TextAnchor::MiddleCenter, color, false);
+    painter.PopClip();
+}
+
+} // namespace Render
