@@ -107,8 +107,13 @@ void Tick(float dt)
         FrameLoop::RunGuiAndPostRender();
         RoutineScheduler::ResumeEndOfFrame();
     });
-    if (frameRenderer)
-        RunPhase(FramePhase::EndOfFrame, [] { frameRenderer->RenderFrame(); });
+    if (frameRenderer) {
+        try {
+            frameRenderer->RenderFrame();
+        } catch (...) {
+            LogCurrentException("Frame renderer");
+        }
+    }
     RunPhase(FramePhase::Destroy, [] { FrameLoop::FlushDestroys(); });
     FrameLoop::SetPhase(FramePhase::Idle);
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -44,6 +45,24 @@ public:
 private:
     std::shared_ptr<HookLog> _log;
     std::string _name;
+};
+
+class RecordingRenderer final : public Engine::IFrameRenderer {
+public:
+    explicit RecordingRenderer(std::shared_ptr<HookLog> log)
+        : _log(std::move(log))
+    {
+    }
+    std::function<void()> onRender;
+    void RenderFrame() override
+    {
+        _log->push_back("Renderer:RenderFrame");
+        if (onRender)
+            onRender();
+    }
+
+private:
+    std::shared_ptr<HookLog> _log;
 };
 
 Engine::Routine Resumes(std::shared_ptr<HookLog> log)
@@ -94,6 +113,7 @@ protected:
     void TearDown() override
     {
         Engine::UnregisterAnimator(&animator);
+        Engine::SetFrameRenderer(nullptr);
         EngineTest::TearDown();
     }
     Lines Take()
@@ -112,6 +132,8 @@ TEST_F(FrameOrderTest, OneFrameRunsTheTenPhasesInOrder)
     SceneObject* object = SceneObject::Create("A");
     HookRecorder* recorder = object->AddComponent<HookRecorder>(hooks, "A", HookRecorder::FrameHooks::Record);
     Engine::RegisterAnimator(&animator);
+    RecordingRenderer renderer { hooks };
+    Engine::SetFrameRenderer(&renderer);
     recorder->StartRoutine(Resumes(hooks));
     Tick(); // A starts; the routine waits for the next frame
     Take();
@@ -134,6 +156,7 @@ TEST_F(FrameOrderTest, OneFrameRunsTheTenPhasesInOrder)
                           "A:OnGUI", // 9
                           "A:OnPostRender", // 9
                           "Routine:EndOfFrame", // 9, after the hooks
+                          "Renderer:RenderFrame", // 9, last
                           "A:OnDisable", // 10
                           "A:OnDestroy", // 10
                       }));
@@ -340,6 +363,23 @@ TEST_F(FrameOrderTest, TickAndResetFromAnApplicationEventHookAreRefused)
     // Outside the hooks both work again.
     Tick();
     EXPECT_EQ(Engine::Time::frameCount(), 1u);
+}
+
+TEST_F(FrameOrderTest, AThrowingFrameRendererIsLoggedAndResetRemovesIt)
+{
+    RecordingRenderer renderer { hooks };
+    renderer.onRender = [] { throw std::runtime_error("no picture"); };
+    Engine::SetFrameRenderer(&renderer);
+    SceneObject::Create("A")->AddComponent<HookRecorder>(hooks, "A");
+    Tick();
+    Tick();
+    EXPECT_EQ(log.Count("Frame renderer: runtime_error: no picture", Engine::LogLevel::Exception), 2u);
+    EXPECT_EQ(Engine::Time::frameCount(), 2u) << "the frames went on";
+    Engine::Reset();
+    EXPECT_EQ(Engine::FrameRenderer(), nullptr);
+    hooks->clear();
+    Tick();
+    EXPECT_TRUE(std::find(hooks->begin(), hooks->end(), "Renderer:RenderFrame") == hooks->end());
 }
 
 TEST_F(FrameOrderTest, RunForAndRunUntilCountFrames)

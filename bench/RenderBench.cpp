@@ -1,0 +1,71 @@
+// The picture of the ride (see RideBoot.h) drawn by the software renderer, as the window draws
+// it after each frame: on an off-screen target of the window's size (1280 x 720) and of the
+// engine's whole screen (1920 x 1080, the size of a screenshot). RideDraw is the drawing alone;
+// WindowedRideFrame is a frame of the ride and its picture. No peer: they report the time per
+// frame, which must stay within 4 ms, and the heap allocations per steady frame
+// ("allocs_per_frame").
+#include "bench/RideBoot.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SceneRenderer.h"
+#include "tests/support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace Bench;
+
+void DrawRide(benchmark::State& state, bool tick)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dorlobus-render-bench";
+    std::filesystem::create_directories(folder);
+    if (!BootIntoRide(folder.string())) {
+        state.SkipWithError("the game did not reach the ride scene");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0));
+    Render::OffscreenTarget target(width, width * 9 / 16);
+    if (!target.ok()) {
+        state.SkipWithError(target.error().c_str());
+        return;
+    }
+    Render::SceneRenderer renderer;
+    // Warm: the texts and the lists have their pictures and their room.
+    for (int i = 0; i < 3; ++i) {
+        Engine::Tick(RideFrameSeconds);
+        renderer.Draw(target.painter());
+    }
+    const bool counting = TestSupport::AllocationCounter::Available();
+    if (counting)
+        TestSupport::AllocationCounter::Start();
+    for (auto _ : state) {
+        if (tick)
+            Engine::Tick(RideFrameSeconds);
+        renderer.Draw(target.painter());
+    }
+    const size_t allocations = counting ? TestSupport::AllocationCounter::Stop() : 0;
+    if (!RoadKeptUp())
+        state.SkipWithError("the road did not keep up with the bus: the segments stopped jumping");
+    state.counters["allocs_per_frame"]
+        = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    ResetFramework();
+    std::filesystem::remove_all(folder);
+}
+
+void RideDraw(benchmark::State& state)
+{
+    DrawRide(state, false);
+}
+
+void WindowedRideFrame(benchmark::State& state)
+{
+    DrawRide(state, true);
+}
+
+} // namespace
+
+BENCHMARK(RideDraw)->Arg(1280)->Arg(1920)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowedRideFrame)->Arg(1280)->Arg(1920)->Unit(benchmark::kMicrosecond);
