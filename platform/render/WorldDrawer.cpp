@@ -51,6 +51,11 @@ namespace {
         return 0.0f;
     }
 
+    float DepthOf(const Engine::Component& component)
+    {
+        return component.GetTransform()->position().z;
+    }
+
     Engine::Color Times(Engine::Color a, Engine::Color b)
     {
         return { a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a };
@@ -66,15 +71,17 @@ void WorldDrawer::Collect()
         const Engine::Component* component = components[i];
         if (!component || !component->IsActiveAndEnabled() || component->IsDying())
             continue;
-        const float z = component->GetTransform()->position().z;
         if (const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(component)) {
             if (sprite->sprite())
                 _items.push_back({ Engine::DrawRank::Of(sprite->sortingLayerName(), sprite->sortingOrder(),
-                                       Engine::SortingGroup::Enclosing(*sprite), z, i),
+                                       Engine::SortingGroup::Enclosing(*sprite), DepthOf(*sprite), i),
                     sprite, nullptr });
         } else if (const auto* skeleton = dynamic_cast<const Skeleton::SkeletonAnimation*>(component)) {
+            // A skeleton has no sorting values of its own: it draws on "Default" at 0, or where its
+            // sorting group puts it.
             if (skeleton->skeletonData())
-                _items.push_back({ Engine::DrawRank::Of("Default", 0, Engine::SortingGroup::Enclosing(*skeleton), z, i), nullptr, skeleton });
+                _items.push_back({ Engine::DrawRank::Of("Default", 0, Engine::SortingGroup::Enclosing(*skeleton), DepthOf(*skeleton), i),
+                    nullptr, skeleton });
         }
     }
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return b.rank.Above(a.rank); });
