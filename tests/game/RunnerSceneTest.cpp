@@ -117,6 +117,11 @@ TEST_F(RunnerSceneTest, TheGameFlowTheBusAndTheRoadAreWiredTogether)
     BusController* bus = flow->_busController.Get();
     EXPECT_TRUE(bus->_busMovement && bus->_anim && bus->_busSortingGroup && bus->_fuelTankController && bus->_fuelGUI
         && bus->_gasStationButton && bus->_crashController && bus->_smoke);
+    // The bus drives from the scene's start, so its skeleton starts on its driving clip.
+    Skeleton::TrackEntryPtr driving = bus->_anim->animationState().GetCurrent(0);
+    ASSERT_NE(driving, nullptr);
+    EXPECT_EQ(driving->animationName(), "Walk");
+    EXPECT_TRUE(driving->loop());
     BusMovement* movement = bus->_busMovement.Get();
     // The bus's sorting rule knows the up strip by its height of exactly 2.5.
     EXPECT_EQ(movement->_upPoint->position().y, 2.5f);

@@ -52,6 +52,10 @@ BusParts BuildBus(Engine::Scene& scene, const RoadParts& road)
     Engine::SceneObject* picture = Child("Skeleton", *forwardRotator, { -FrontWheelPos.x, -FrontWheelPos.y });
     auto* skeleton = picture->AddComponent<Skeleton::SkeletonAnimation>();
     skeleton->SetSkeletonData(Skeleton::SkeletonDataCache::Load(BusSkeletonPath));
+    // The bus drives from the scene's start (before any call starts it), so it starts on its
+    // driving clip.
+    if (skeleton->skeletonData())
+        skeleton->animationState().SetAnimation(0, "Walk", true);
     picture->AddComponent<Bus>()->_anim = skeleton; // the stored wheels and sticker
 
     AddWheel(*bus, "FrontWheel", FrontWheelPos, WheelType::Front);
