@@ -130,7 +130,7 @@ void CanvasDrawer::CollectTints(const Engine::Transform& at, bool isLayerRoot)
 void CanvasDrawer::DrawObject(Painter& painter, const Engine::Transform& at, float parentAlpha, bool isLayerRoot)
 {
     const Engine::SceneObject& object = *at.GetSceneObject();
-    if (!object.ActiveSelf() || object.IsDying() || (!isLayerRoot && StartsOwnLayer(object)))
+    if (!object.ActiveSelf() || object.IsDying())
         return;
 
     float ownAlpha = 1.0f;
@@ -143,8 +143,11 @@ void CanvasDrawer::DrawObject(Painter& painter, const Engine::Transform& at, flo
         if (const auto* group = dynamic_cast<const UI::CanvasGroup*>(component)) {
             ownAlpha *= group->alpha();
             ignoreParents = ignoreParents || group->ignoreParentGroups();
-        } else if (const auto* found = dynamic_cast<const UI::Mask*>(component); found && !mask) {
-            mask = found;
+        } else if (const auto* found = dynamic_cast<const UI::Mask*>(component)) {
+            mask = mask ? mask : found;
+        } else if (const auto* canvas = dynamic_cast<const UI::Canvas*>(component)) {
+            if (!isLayerRoot && canvas->overrideSorting())
+                return; // drawn as a layer of its own
         }
     }
     const float alpha = ignoreParents ? ownAlpha : parentAlpha * ownAlpha;

@@ -149,14 +149,23 @@ TEST_F(CanvasDrawerTest, CanvasesStackByModeThenSortingOrderThenEnableSequenceAb
     nestedCanvas->SetOverrideSorting(true);
     Box(nested, "NestedBox", { 0.0f, 0.0f, 100.0f, 100.0f }, Red);
     SceneObject* middle = MakeCanvas("Middle", 5);
-    Box(middle, "MiddleBox", { 800.0f, 500.0f, 300.0f, 100.0f }, Blue);
+    Box(middle, "MiddleBox", { 800.0f, 500.0f, 150.0f, 100.0f }, Blue); // over the nested box's left half
     Draw();
-    EXPECT_EQ(At(950, 550), Byte(Red)) << "order 10 above the middle canvas";
+    EXPECT_EQ(At(920, 550), Byte(Red)) << "order 10 above the middle canvas";
     EXPECT_EQ(At(850, 550), Byte(Blue));
     EXPECT_EQ(At(100, 100), Byte(White));
+    nestedCanvas->SetSortingOrder(-5);
+    Draw();
+    EXPECT_EQ(At(980, 550), Byte(White)) << "at order -5 below its root, and not drawn again in its root's tree";
+    nestedCanvas->SetSortingOrder(10);
+    auto* rootGroup = root->AddComponent<UI::CanvasGroup>();
+    rootGroup->SetAlpha(0.0f);
+    Draw();
+    EXPECT_EQ(At(980, 550), Byte(Render::ColorFromName("Road"))) << "a group above a nested canvas fades it too";
+    rootGroup->SetAlpha(1.0f);
     nestedCanvas->SetOverrideSorting(false);
     Draw();
-    EXPECT_EQ(At(950, 550), Byte(Blue)) << "without overrideSorting it is part of its root's order 0";
+    EXPECT_EQ(At(920, 550), Byte(Blue)) << "without overrideSorting it is part of its root's order 0";
 }
 
 TEST_F(CanvasDrawerTest, WhatIsNotShownIsNotDrawn)
