@@ -113,7 +113,8 @@ void CanvasDrawer::CollectTints(const Engine::Transform& at, bool isLayerRoot)
         return;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* selectable = dynamic_cast<const UI::Selectable*>(object.GetComponentAt(i));
-        if (!selectable || !Drawn(*selectable))
+        // A disabled selectable takes no input either, so it shows as not interactable.
+        if (!selectable || selectable->IsDying())
             continue;
         const UI::Graphic* target = selectable->targetGraphic();
         if (!target)

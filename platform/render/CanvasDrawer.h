@@ -15,7 +15,7 @@
 // Canvas-group alphas multiply the colours below them (up to a group that ignores its parents);
 // a Mask clips what lies below its object to its rectangle and hides its object's own graphics
 // unless showMaskGraphic. A button's or toggle's target graphic is tinted by its state: darker
-// while pressed, grey and half transparent while not interactable.
+// while pressed, grey and half transparent while not interactable (a disabled widget included).
 // Reads the UI's state only. Once warm, a frame allocates nothing.
 #include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"

@@ -381,6 +381,10 @@ TEST_F(CanvasDrawerTest, ButtonsAndTogglesShowTheirStateOnTheirGraphics)
     Draw();
     EXPECT_NEAR(At(900, 450).r, level(Render::CanvasDrawer::DisabledTint), 1.5f) << "not interactable: grey, half transparent";
     button->SetInteractable(true);
+    button->SetEnabled(false);
+    Draw();
+    EXPECT_NEAR(At(900, 450).r, level(Render::CanvasDrawer::DisabledTint), 1.5f) << "a disabled button";
+    button->SetEnabled(true);
     auto* group = canvas->AddComponent<UI::CanvasGroup>();
     group->SetInteractable(false);
     Draw();
