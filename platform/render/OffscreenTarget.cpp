@@ -22,7 +22,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
         _error = SDL_GetError();
         return;
     }
-    _painter = std::make_unique<Painter>(_renderer, width, height);
+    _painter = std::make_unique<Painter>(_renderer, width, height, _surface);
 }
 
 OffscreenTarget::~OffscreenTarget()

@@ -29,8 +29,9 @@ namespace {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, int width, int height)
+Painter::Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* softwareSurface)
     : _renderer(renderer)
+    , _surface(softwareSurface)
     , _width(width)
     , _height(height)
     , _texts(renderer)
@@ -89,8 +90,53 @@ void Painter::FillRect(const Engine::Rect& rect, Engine::Color color)
         static_cast<int>(std::round(lowerRight.y) - top) };
     if (box.w <= 0 || box.h <= 0)
         return;
+    if (color.a < 1.0f && BlendOnSurface(box.x, box.y, box.w, box.h, color))
+        return;
     SetDrawColor(color);
     SDL_RenderFillRect(_renderer, &box);
+}
+
+bool Painter::BlendOnSurface(int x, int y, int width, int height, Engine::Color color)
+{
+    if (!_surface || _surface->format->BytesPerPixel != 4 || _surface->format->Rmask != 0x00ff0000u
+        || _surface->format->Gmask != 0x0000ff00u || _surface->format->Bmask != 0x000000ffu)
+        return false;
+    // Within the target and the clip.
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + width, _surface->w), y1 = std::min(y + height, _surface->h);
+    if (!_clips.empty()) {
+        const Engine::Rect& clip = _clips.back();
+        x0 = std::max(x0, static_cast<int>(clip.x));
+        y0 = std::max(y0, static_cast<int>(clip.y));
+        x1 = std::min(x1, static_cast<int>(clip.x + clip.width));
+        y1 = std::min(y1, static_cast<int>(clip.y + clip.height));
+    }
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    // What the renderer has queued lands first, so that the order of drawing holds.
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_surface);
+    if (locked && SDL_LockSurface(_surface) != 0)
+        return false;
+    const SDL_Color c = ToSdl(color);
+    // In 256ths: red and blue are blended together in one word, green in another.
+    const Uint32 alpha = c.a + (c.a >> 7);
+    const Uint32 keep = 256 - alpha;
+    const Uint32 addRedBlue = ((Uint32(c.r) << 16) | c.b) * alpha;
+    const Uint32 addGreen = (Uint32(c.g) << 8) * alpha;
+    auto* pixels = static_cast<Uint8*>(_surface->pixels);
+    for (int row = y0; row < y1; ++row) {
+        Uint32* at = reinterpret_cast<Uint32*>(pixels + row * _surface->pitch) + x0;
+        for (int column = x0; column < x1; ++column, ++at) {
+            const Uint32 d = *at;
+            const Uint32 redBlue = (((d & 0x00ff00ffu) * keep + addRedBlue) >> 8) & 0x00ff00ffu;
+            const Uint32 green = (((d & 0x0000ff00u) * keep + addGreen) >> 8) & 0x0000ff00u;
+            *at = (d & 0xff000000u) | redBlue | green;
+        }
+    }
+    if (locked)
+        SDL_UnlockSurface(_surface);
+    return true;
 }
 
 void Painter::OutlineRect(const Engine::Rect& rect, Engine::Color color, float thickness)

@@ -17,6 +17,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -28,8 +29,10 @@ using Quad = std::array<Engine::Vector2, 4>;
 
 class Painter {
 public:
-    // The renderer must outlive the painter; width and height are the target's pixels.
-    Painter(SDL_Renderer* renderer, int width, int height);
+    // The renderer must outlive the painter; width and height are the target's pixels. A
+    // software renderer names the surface it draws on, so that half-transparent rectangles are
+    // blended on it directly, which is many times faster than the renderer's own blending.
+    Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* softwareSurface = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -82,8 +85,12 @@ private:
     const TextImage* TextFor(std::string_view text, float fontSize, float wrapWidth, LineAlign align, bool bold);
     void ApplyClip();
     void SetDrawColor(Engine::Color color);
+    // Blends the colour over the box (target pixels) on the software surface; false when the
+    // surface's pixels are not 32-bit with red, green and blue in the bytes 2, 1 and 0.
+    bool BlendOnSurface(int x, int y, int width, int height, Engine::Color color);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _surface;
     int _width;
     int _height;
     float _scaleX { 1.0f };
