@@ -22,6 +22,8 @@ void WindowTarget::FitSize(int screenWidth, int screenHeight, int boundWidth, in
 
 WindowTarget::WindowTarget(const char* title)
 {
+    // SIGINT and SIGTERM stay the application's own (its quit path), not SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _error = std::string("cannot start the video system: ") + SDL_GetError();
         return;
