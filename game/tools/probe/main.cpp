@@ -48,6 +48,8 @@ int main(int argc, char** argv)
     std::vector<int> expected; // R G B or R G B A
     int tolerance = 0;
     for (size_t i = 3; i < arguments.size(); ++i) {
+        if ((arguments[i] == "--expect" || arguments[i] == "--expect-name") && !expected.empty())
+            return Refuse("one expected colour at most");
         if (arguments[i] == "--expect") {
             while (i + 1 < arguments.size() && expected.size() < 4 && !arguments[i + 1].starts_with("--")) {
                 int channel = 0;
