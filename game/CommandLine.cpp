@@ -7,6 +7,17 @@
 
 namespace Game {
 
+namespace {
+
+    // A finite number of seconds, not below 0.
+    bool ParseSeconds(const std::string& text, double& seconds)
+    {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        return ec == std::errc {} && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0;
+    }
+
+} // namespace
+
 const char* Usage()
 {
     return "usage: dorlobus [options]\n"
@@ -24,9 +35,17 @@ const char* Usage()
            "                   moment, then closes), fail (every request fails), none (no ad\n"
            "                   is ever ready), stuck (a shown ad never reports its close)\n"
            "  --scene NAME     the first switch goes to scene NAME instead of the main menu\n"
+           "  --window         draw the game in a window, in real time (not with --fast): the\n"
+           "                   mouse or a finger taps and drags, Escape is the back key, closing\n"
+           "                   the window quits\n"
+           "  --screenshot FILE SECONDS\n"
+           "                   write the frame at SECONDS of game time to FILE as a PNG picture of\n"
+           "                   the screen's pixels (also without a window; may be given several\n"
+           "                   times)\n"
            "  --help           this text\n"
            "SIGTERM and SIGINT end the run through the quit path (stored preferences are saved),\n"
-           "exit 0. A refused option, script or data folder exits with 2.\n";
+           "exit 0. A refused option, script or data folder exits with 2; a window that cannot open, or a\n"
+           "screenshot that is not written, exits with 1.\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& error)
@@ -50,8 +69,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Options& option
             if (!value(text))
                 return false;
             double seconds = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-            if (ec != std::errc {} || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
+            if (!ParseSeconds(text, seconds)) {
                 error = "--seconds needs a number of seconds, got " + Quoted(text);
                 return false;
             }
@@ -94,6 +112,25 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Options& option
                 error = "--scene needs a scene name, got an empty name";
                 return false;
             }
+        } else if (name == "--window") {
+            options.window = true;
+        } else if (name == "--screenshot") {
+            if (i + 2 >= arguments.size()) {
+                error = "--screenshot needs a file and a time in seconds";
+                return false;
+            }
+            Screenshot shot;
+            shot.file = arguments[++i];
+            text = arguments[++i];
+            if (shot.file.empty()) {
+                error = "--screenshot needs a file, got an empty name";
+                return false;
+            }
+            if (!ParseSeconds(text, shot.seconds)) {
+                error = "--screenshot needs a time in seconds after the file, got " + Quoted(text);
+                return false;
+            }
+            options.screenshots.push_back(std::move(shot));
         } else if (name == "--ads") {
             if (!value(text))
                 return false;
@@ -107,6 +144,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Options& option
             error = "unknown option " + Quoted(name);
             return false;
         }
+    }
+    if (options.window && options.fast) {
+        error = "--window and --fast cannot be combined: the window shows the frames in real time";
+        return false;
     }
     return true;
 }

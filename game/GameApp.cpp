@@ -6,6 +6,7 @@
 #include "core/services/NextFrameCall.h"
 #include "core/services/StartupHooks.h"
 #include "game/DataFolder.h"
+#include "game/FrameOutput.h"
 #include "game/PrintableText.h"
 #include "game/QuitSignals.h"
 #include "game/startup/GameRegistration.h"
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -72,7 +74,7 @@ void GameApp::Boot()
         std::string("Start-up done in scene ") + FirstSceneName);
 }
 
-void GameApp::RunFrames(const Options& options, InputScript* script)
+void GameApp::RunFrames(const Options& options, InputScript* script, FrameOutput* output)
 {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
@@ -80,6 +82,11 @@ void GameApp::RunFrames(const Options& options, InputScript* script)
     while (!Engine::Application::QuitRequested()) {
         if (QuitSignals::Received()) {
             QEV::Utility::QEVDebugExtensions::Log(QEV::Utility::QEVDebug::Game, "Quit signal received");
+            Engine::Quit();
+            break;
+        }
+        if (output && output->PumpWindow()) {
+            QEV::Utility::QEVDebugExtensions::Log(QEV::Utility::QEVDebug::Game, "Window closed");
             Engine::Quit();
             break;
         }
@@ -130,14 +137,24 @@ int GameApp::Main(const std::vector<std::string>& arguments)
         return 2;
     }
 
+    // The window opens before anything runs, so that a run without a display ends at once.
+    std::unique_ptr<FrameOutput> output;
+    if (FrameOutput::Wanted(options)) {
+        output = std::make_unique<FrameOutput>(options);
+        if (!output->Open(error)) {
+            std::cerr << "dorlobus: " << error << "\n";
+            return 1;
+        }
+    }
+
     QuitSignals signals;
     Engine::Log::SetStandardErrorSink(true);
     ConfigureEngine(options);
     Boot();
-    RunFrames(options, options.scriptFile.empty() ? nullptr : &script);
+    RunFrames(options, options.scriptFile.empty() ? nullptr : &script, output.get());
     QEV::Utility::QEVDebugExtensions::Log(QEV::Utility::QEVDebug::Game,
         "Stopped after " + std::to_string(Engine::Time::frameCount()) + " frames");
-    return 0;
+    return output && !output->Finish() ? 1 : 0;
 }
 
 } // namespace Game

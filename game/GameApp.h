@@ -9,6 +9,8 @@
 
 namespace Game {
 
+class FrameOutput;
+
 class GameApp {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -21,12 +23,13 @@ public:
     // Registers every subsystem, runs the before-scene wave, loads "InitScene" and runs the
     // after-scene wave.
     static void Boot();
-    // Runs frames (fed by the script, when given) until the application quits, the seconds of
-    // the options have passed or SIGTERM or SIGINT arrived; the last two end through the quit path.
-    static void RunFrames(const Options& options, InputScript* script);
+    // Runs frames (fed by the script and the window, when given) until the application quits, the
+    // seconds of the options have passed, SIGTERM or SIGINT arrived or the window was closed; the
+    // last three end through the quit path.
+    static void RunFrames(const Options& options, InputScript* script, FrameOutput* output = nullptr);
 
-    // The whole run; answers the process's exit code: 0, or 2 for a refused option, script or
-    // data folder.
+    // The whole run; answers the process's exit code: 0, 2 for a refused option, script or data
+    // folder, 1 for a window that cannot open or a screenshot that was not written.
     static int Main(const std::vector<std::string>& arguments);
 };
 
