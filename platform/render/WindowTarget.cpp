@@ -68,7 +68,7 @@ bool WindowTarget::Attach()
         _surface = nullptr;
         return false;
     }
-    _painter = std::make_unique<Painter>(_renderer, _surface->w, _surface->h);
+    _painter = std::make_unique<Painter>(_renderer, _surface->w, _surface->h, _surface);
     return true;
 }
 

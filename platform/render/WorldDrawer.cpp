@@ -41,12 +41,13 @@ namespace {
         return Engine::Rect::MinMax(x0, y0, x1, y1);
     }
 
-    // A few fixed sizes, so that labels of boxes of many sizes share their pictures.
-    float LabelSize(float boxHeight)
+    // The largest of a few fixed sizes (so that labels of boxes of many sizes share their
+    // pictures) at which a label of that width at size 32 fits the box with a margin.
+    float LabelSize(const Engine::Rect& box, float widthAt32)
     {
         static constexpr float Sizes[] = { 32.0f, 24.0f, 20.0f, 16.0f, 12.0f };
         for (float size : Sizes)
-            if (boxHeight >= size * 2.5f)
+            if (box.height >= size * 2.5f && widthAt32 * size / 32.0f <= box.width * 0.9f)
                 return size;
         return 0.0f;
     }
@@ -140,8 +141,10 @@ void WorldDrawer::DrawSkeleton(Painter& painter, const Engine::Camera& camera, c
 void WorldDrawer::DrawLabel(Painter& painter, const Quad& corners, std::string_view text, Engine::Color background)
 {
     const Engine::Rect box = BoxOf(corners);
-    const float size = LabelSize(box.height);
-    if (size <= 0.0f || background.a <= 0.0f)
+    if (background.a <= 0.0f || box.height < 30.0f)
+        return;
+    const float size = LabelSize(box, painter.MeasureText(text, 32.0f, 0.0f).x);
+    if (size <= 0.0f)
         return;
     Engine::Color color = LabelColorOn(background);
     color.a = background.a;
