@@ -55,14 +55,16 @@ protected:
 
 // The times and places are those of the whole first ride with seed 1 (see .ci/run, which checks
 // the same pictures from a run in a window).
-TEST_F(ScreenshotRun, AWholeRideShowsTheBusOnTheRoadTheTrashBinAndTheCleaningsFadeAtItsDarkest)
+TEST_F(ScreenshotRun, AWholeRideShowsTheBusOnTheRoadTheTrashBinAndTheFadesAtTheirDarkest)
 {
     const fs::path ride = TempDir() / "ride.png";
+    const fs::path rideEnd = TempDir() / "ride-end.png";
     const fs::path cleaning = TempDir() / "cleaning.png";
     const fs::path dark = TempDir() / "dark.png";
     ChildProcess game(Run({ "--fast", "--scene", "Runner", "--seed", "1", "--script",
         (SourceRoot() / "tests" / "game" / "scripts" / "whole-ride.script").string(), "--screenshot", cleaning.string(),
-        "45", "--screenshot", ride.string(), "2", "--screenshot", dark.string(), "75.68" }));
+        "45", "--screenshot", ride.string(), "2", "--screenshot", dark.string(), "75.68", "--screenshot", rideEnd.string(),
+        "32.56" }));
     const std::optional<int> status = game.Wait(std::chrono::seconds(180));
     ASSERT_TRUE(status.has_value()) << "the game did not end: " << game.Output();
     ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game.Output();
@@ -84,6 +86,10 @@ TEST_F(ScreenshotRun, AWholeRideShowsTheBusOnTheRoadTheTrashBinAndTheCleaningsFa
         // The bin, slid in, centred on 312 225 with its label; the probe is above the label.
         { &cleaning, 312, 290, NameColor("TrashBin"), 0, "inside the trash bin" },
         { &cleaning, 312, 360, NameColor("BusInterior"), 0, "the interior above the bin" },
+        // The end of the ride darkens the screen with a UI image to full alpha; the cut scene
+        // begins in that frame.
+        { &rideEnd, 600, 700, black, 8, "the ride's end fade, on the canvas" },
+        { &rideEnd, 1700, 150, black, 8, "the ride's end fade, over the controls" },
         // The end of the cleaning fades the view to black over 1 s, then back to 0.3.
         { &dark, 100, 100, black, 2, "the fade, lower left" },
         { &dark, 1800, 980, black, 2, "the fade, upper right" },
