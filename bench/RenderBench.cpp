@@ -10,13 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
-#include "tests/support/AllocationCounter.h"
 
 #include <SDL.h>
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -24,12 +21,9 @@ using namespace Bench;
 
 void DrawRide(benchmark::State& state, bool tick)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dorlobus-render-bench";
-    std::filesystem::create_directories(folder);
-    if (!BootIntoRide(folder.string())) {
-        state.SkipWithError("the game did not reach the ride scene");
+    RideRun ride(state, "dorlobus-render-bench");
+    if (!ride.ok())
         return;
-    }
     const int width = static_cast<int>(state.range(0));
     Render::OffscreenTarget target(width, width * 9 / 16);
     if (!target.ok()) {
@@ -42,21 +36,13 @@ void DrawRide(benchmark::State& state, bool tick)
         Engine::Tick(RideFrameSeconds);
         renderer.Draw(target.painter());
     }
-    const bool counting = TestSupport::AllocationCounter::Available();
-    if (counting)
-        TestSupport::AllocationCounter::Start();
+    ride.StartCounting();
     for (auto _ : state) {
         if (tick)
             Engine::Tick(RideFrameSeconds);
         renderer.Draw(target.painter());
     }
-    const size_t allocations = counting ? TestSupport::AllocationCounter::Stop() : 0;
-    if (!RoadKeptUp())
-        state.SkipWithError("the road did not keep up with the bus: the segments stopped jumping");
-    state.counters["allocs_per_frame"]
-        = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    ResetFramework();
-    std::filesystem::remove_all(folder);
+    ride.Finish();
 }
 
 void RideDraw(benchmark::State& state)

@@ -2,11 +2,9 @@
 // heap allocations per steady frame ("allocs_per_frame").
 #include "bench/RideBoot.h"
 #include "platform/engine/Engine.h"
-#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -14,24 +12,13 @@ using namespace Bench;
 
 void RideFrame(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dorlobus-ride-bench";
-    std::filesystem::create_directories(folder);
-    if (!BootIntoRide(folder.string())) {
-        state.SkipWithError("the game did not reach the ride scene");
+    RideRun ride(state, "dorlobus-ride-bench");
+    if (!ride.ok())
         return;
-    }
-    const bool counting = TestSupport::AllocationCounter::Available();
-    if (counting)
-        TestSupport::AllocationCounter::Start();
+    ride.StartCounting();
     for (auto _ : state)
         Engine::Tick(RideFrameSeconds);
-    const size_t allocations = counting ? TestSupport::AllocationCounter::Stop() : 0;
-    if (!RoadKeptUp())
-        state.SkipWithError("the road did not keep up with the bus: the segments stopped jumping");
-    state.counters["allocs_per_frame"]
-        = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    ResetFramework();
-    std::filesystem::remove_all(folder);
+    ride.Finish();
 }
 
 } // namespace

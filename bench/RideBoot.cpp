@@ -16,11 +16,15 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <cmath>
 
 namespace Bench {
 
+namespace {
+
+// Back to a fresh engine and framework.
 void ResetFramework()
 {
     Engine::Reset();
@@ -29,6 +33,8 @@ void ResetFramework()
     QEV::TweenDefaults::paused_tweens.reset();
 }
 
+// Boots into the ride with the data folder and runs 10 s of it; false when the game did not
+// reach the ride scene.
 bool BootIntoRide(const std::string& dataFolder)
 {
     ResetFramework();
@@ -62,6 +68,7 @@ bool BootIntoRide(const std::string& dataFolder)
     return true;
 }
 
+// Every segment lies near the bus, however far it has driven.
 bool RoadKeptUp()
 {
     const auto* bus = Engine::FindObjectOfType<DorloBus::Runner::BusController>();
@@ -73,6 +80,44 @@ bool RoadKeptUp()
             return false;
     }
     return true;
+}
+
+} // namespace
+
+RideRun::RideRun(benchmark::State& state, const char* folderName)
+    : _state(state)
+    , _folder(std::filesystem::temp_directory_path() / folderName)
+{
+    std::filesystem::create_directories(_folder);
+    _ok = BootIntoRide(_folder.string());
+    if (!_ok)
+        state.SkipWithError("the game did not reach the ride scene");
+}
+
+RideRun::~RideRun()
+{
+    if (_counting)
+        TestSupport::AllocationCounter::Stop();
+    ResetFramework();
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+void RideRun::StartCounting()
+{
+    _counting = TestSupport::AllocationCounter::Available();
+    if (_counting)
+        TestSupport::AllocationCounter::Start();
+}
+
+void RideRun::Finish()
+{
+    const size_t allocations = _counting ? TestSupport::AllocationCounter::Stop() : 0;
+    _counting = false;
+    if (!RoadKeptUp())
+        _state.SkipWithError("the road did not keep up with the bus: the segments stopped jumping");
+    _state.counters["allocs_per_frame"]
+        = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(_state.iterations()));
 }
 
 } // namespace Bench

@@ -44,6 +44,8 @@ struct Color {
     }
 
     friend constexpr bool operator==(const Color&, const Color&) = default;
+    // Channel by channel, as a tint colours a picture.
+    friend constexpr Color operator*(const Color& a, const Color& b) { return { a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a }; }
 
 private:
     static uint8_t ToByte(float value)

@@ -41,8 +41,6 @@ namespace {
 
     bool Drawn(const Engine::Component& component) { return component.Enabled() && !component.IsDying(); }
 
-    Engine::Color Times(Engine::Color a, Engine::Color b) { return { a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a }; }
-
     // The largest whole font size up to the text's own at which the wrapped block fits the box.
     float BestFitSize(Painter& painter, std::string_view text, int fontSize, float scale, const Engine::Rect& box)
     {
@@ -184,7 +182,7 @@ Engine::Color CanvasDrawer::ColorOf(const UI::Graphic& graphic, float alpha) con
     color.a *= alpha;
     for (const StateTint& state : _tints) {
         if (state.graphic == &graphic)
-            return Times(color, state.tint);
+            return color * state.tint;
     }
     return color;
 }
@@ -238,14 +236,8 @@ Engine::Vector2 CanvasDrawer::ToScreen(const Engine::Transform& transform, Engin
 Engine::Rect CanvasDrawer::ScreenBoxOf(const Engine::RectTransform& rect) const
 {
     const Engine::Rect local = rect.rect();
-    const Engine::Vector2 corners[4] = { ToScreen(rect, local.min()), ToScreen(rect, { local.xMin(), local.yMax() }),
-        ToScreen(rect, local.max()), ToScreen(rect, { local.xMax(), local.yMin() }) };
-    Engine::Vector2 low = corners[0], high = corners[0];
-    for (const Engine::Vector2& corner : corners) {
-        low = { std::min(low.x, corner.x), std::min(low.y, corner.y) };
-        high = { std::max(high.x, corner.x), std::max(high.y, corner.y) };
-    }
-    return Engine::Rect::MinMax(low.x, low.y, high.x, high.y);
+    return BoundsOf({ ToScreen(rect, local.min()), ToScreen(rect, { local.xMin(), local.yMax() }), ToScreen(rect, local.max()),
+        ToScreen(rect, { local.xMax(), local.yMin() }) });
 }
 
 } // namespace Render

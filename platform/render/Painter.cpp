@@ -11,14 +11,10 @@ namespace Render {
 
 namespace {
 
-    Uint8 Channel(float value)
-    {
-        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    }
-
     SDL_Color ToSdl(Engine::Color color)
     {
-        return { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
+        const Engine::Color32 bytes = color.ToColor32();
+        return { bytes.r, bytes.g, bytes.b, bytes.a };
     }
 
     LineAlign LineAlignOf(UI::TextAnchor anchor)
@@ -28,6 +24,16 @@ namespace {
     }
 
 } // namespace
+
+Engine::Rect BoundsOf(const Quad& corners)
+{
+    Engine::Vector2 low = corners[0], high = corners[0];
+    for (const Engine::Vector2& corner : corners) {
+        low = { std::min(low.x, corner.x), std::min(low.y, corner.y) };
+        high = { std::max(high.x, corner.x), std::max(high.y, corner.y) };
+    }
+    return Engine::Rect::MinMax(low.x, low.y, high.x, high.y);
+}
 
 Painter::Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* softwareSurface)
     : _renderer(renderer)
@@ -161,9 +167,7 @@ void Painter::FillQuad(const Quad& corners, Engine::Color color)
         || (corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y
             && corners[3].x == corners[0].x);
     if (upright) {
-        FillRect(Engine::Rect::MinMax(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
-                     std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)),
-            color);
+        FillRect(BoundsOf(corners), color);
         return;
     }
     FillFan(corners[0], std::span<const Engine::Vector2>(corners.data() + 1, 3), color);

@@ -27,6 +27,9 @@ namespace Render {
 // picture as it is meant to be seen.
 using Quad = std::array<Engine::Vector2, 4>;
 
+// The smallest upright rectangle that holds the corners.
+Engine::Rect BoundsOf(const Quad& corners);
+
 class Painter {
 public:
     // The renderer must outlive the painter; width and height are the target's pixels. A

@@ -29,18 +29,6 @@ namespace {
             ToScreen(camera, transform, high), ToScreen(camera, transform, { high.x, low.y }) };
     }
 
-    Engine::Rect BoxOf(const Quad& corners)
-    {
-        float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-        for (const Engine::Vector2& c : corners) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
-        return Engine::Rect::MinMax(x0, y0, x1, y1);
-    }
-
     // The largest of a few fixed sizes (so that labels of boxes of many sizes share their
     // pictures) at which a label of that width at size 32 fits the box with a margin.
     float LabelSize(const Engine::Rect& box, float widthAt32)
@@ -55,11 +43,6 @@ namespace {
     float DepthOf(const Engine::Component& component)
     {
         return component.GetTransform()->position().z;
-    }
-
-    Engine::Color Times(Engine::Color a, Engine::Color b)
-    {
-        return { a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a };
     }
 
 } // namespace
@@ -117,7 +100,7 @@ void WorldDrawer::DrawSprite(Painter& painter, const Engine::Camera& camera, con
         painter.DrawImage(picture, corners, renderer.color());
         return;
     }
-    const Engine::Color fill = Times(ColorFromName(sprite.name()), renderer.color());
+    const Engine::Color fill = ColorFromName(sprite.name()) * renderer.color();
     painter.FillQuad(corners, fill);
     DrawLabel(painter, corners, sprite.name(), fill);
 }
@@ -129,7 +112,7 @@ void WorldDrawer::DrawSkeleton(Painter& painter, const Engine::Camera& camera, c
     const Quad corners = CornersOf(camera, *skeleton.GetTransform(), { -half.x, -half.y }, half);
     const Engine::Color fill = ColorFromName(skeleton.name());
     painter.FillQuad(corners, fill);
-    painter.OutlineRect(BoxOf(corners), Times(fill, { 0.5f, 0.5f, 0.5f, 1.0f }));
+    painter.OutlineRect(BoundsOf(corners), fill * Engine::Color { 0.5f, 0.5f, 0.5f, 1.0f });
     _label.clear();
     Skeleton::TrackEntryPtr current = skeleton.animationState().GetCurrent(0);
     _label.append(current ? std::string_view(current->animationName()) : std::string_view("-"));
@@ -140,7 +123,7 @@ void WorldDrawer::DrawSkeleton(Painter& painter, const Engine::Camera& camera, c
 
 void WorldDrawer::DrawLabel(Painter& painter, const Quad& corners, std::string_view text, Engine::Color background)
 {
-    const Engine::Rect box = BoxOf(corners);
+    const Engine::Rect box = BoundsOf(corners);
     if (background.a <= 0.0f || box.height < 30.0f)
         return;
     const float size = LabelSize(box, painter.MeasureText(text, 32.0f, 0.0f).x);

@@ -28,6 +28,22 @@ inline std::filesystem::path SourceRoot()
     return source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path() / "../..";
 }
 
+// Whether each of the lines stands in the log after the one before; `end`, when given, gets where
+// the last one ends. A failure names the first line that is missing or out of order.
+inline ::testing::AssertionResult LogHasInOrder(const std::string& log, const std::vector<std::string>& lines, size_t* end = nullptr)
+{
+    size_t from = 0;
+    for (const std::string& line : lines) {
+        const size_t at = log.find(line, from);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "missing, or out of order: " << line << "\n" << log;
+        from = at + line.size();
+    }
+    if (end)
+        *end = from;
+    return ::testing::AssertionSuccess();
+}
+
 class ChildProcess {
 public:
     struct Options {

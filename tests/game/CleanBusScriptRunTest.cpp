@@ -57,12 +57,7 @@ TEST_F(CleanBusScriptRun, TheScriptedCleaningPaysTheRideOnceAndLeadsToTheMap)
         "Apply TransitionHandlerMain: Map",
         "Complete TransitionHandlerMain: Map",
     };
-    size_t from = 0;
-    for (const std::string& line : lines) {
-        const size_t at = log.find(line, from);
-        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
-        from = at + line.size();
-    }
+    ASSERT_TRUE(LogHasInOrder(log, lines));
     EXPECT_EQ(log.find("[EXCEPTION] QEV Game"), std::string::npos) << log;
     EXPECT_EQ(log.find("no cut scene"), std::string::npos) << log;
 

@@ -50,11 +50,7 @@ TEST(RideScriptRun, EachScriptedRidePlaysEveryStateOfItsHandOverAndExitsWithZero
 
         const std::string& log = game.Output();
         size_t from = 0;
-        for (const std::string& line : ride.lines) {
-            const size_t at = log.find(line, from);
-            ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
-            from = at + line.size();
-        }
+        ASSERT_TRUE(LogHasInOrder(log, ride.lines, &from));
         EXPECT_EQ(log.find("GameController: state", from), std::string::npos) << log;
         EXPECT_EQ(log.find("[EXCEPTION] QEV Game"), std::string::npos) << log;
 

@@ -34,9 +34,8 @@ class ScreenshotRun : public EngineTest {
 protected:
     static Rgba NameColor(const char* name)
     {
-        const Engine::Color color = Render::ColorFromName(name);
-        auto channel = [](float value) { return static_cast<uint8_t>(std::lround(value * 255.0f)); };
-        return { channel(color.r), channel(color.g), channel(color.b), 255 };
+        const Engine::Color32 color = Render::ColorFromName(name).ToColor32();
+        return { color.r, color.g, color.b, 255 };
     }
     static bool Near(Rgba a, Rgba b, int tolerance)
     {

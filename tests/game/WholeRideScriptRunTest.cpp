@@ -48,12 +48,7 @@ TEST_F(WholeRideScriptRun, AFirstRidePlaysFromTheRoadThroughTheCutSceneAndTheCle
         "Complete TransitionHandlerMain: Map",
         "QEV Game ► Stopped after",
     };
-    size_t from = 0;
-    for (const std::string& line : lines) {
-        const size_t at = log.find(line, from);
-        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
-        from = at + line.size();
-    }
+    ASSERT_TRUE(LogHasInOrder(log, lines));
     EXPECT_EQ(log.find("[EXCEPTION] QEV Game"), std::string::npos) << log;
 
     Preferences::Reset();

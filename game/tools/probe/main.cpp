@@ -60,9 +60,9 @@ int main(int argc, char** argv)
             if (expected.size() < 3)
                 return Refuse("--expect needs R G B or R G B A");
         } else if (arguments[i] == "--expect-name" && i + 1 < arguments.size()) {
-            const Engine::Color color = Render::ColorFromName(arguments[++i]);
-            for (float channel : { color.r, color.g, color.b })
-                expected.push_back(static_cast<int>(std::lround(channel * 255.0f)));
+            const Engine::Color32 color = Render::ColorFromName(arguments[++i]).ToColor32();
+            for (uint8_t channel : { color.r, color.g, color.b })
+                expected.push_back(channel);
         } else if (arguments[i] == "--tolerance" && i + 1 < arguments.size()) {
             if (!ParseChannel(arguments[++i], tolerance))
                 return Refuse("--tolerance needs a whole number from 0 to 255, got " + arguments[i]);

@@ -454,11 +454,7 @@ TEST_F(CanvasDrawerTest, ASteadyFrameAllocatesNothing)
     sign->GetRectTransform()->SetSizeDelta({ 2.0f, 2.0f });
     Child(sign, "Face", { 0.0f, 0.0f, 2.0f, 2.0f })->AddComponent<UI::Image>()->SetColor(Red);
 
-    Draw();
-    Draw();
-    TestSupport::AllocationCounter::Start();
-    Draw();
-    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
+    EXPECT_EQ(AllocationsOfASteadyDraw(), 0u);
 }
 
 } // namespace

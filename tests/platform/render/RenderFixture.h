@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,15 @@ protected:
     }
 
     void Draw() { renderer.Draw(target->painter()); }
+    // The heap allocations of drawing one steady frame, after two frames that warm the caches.
+    size_t AllocationsOfASteadyDraw()
+    {
+        Draw();
+        Draw();
+        TestSupport::AllocationCounter::Start();
+        Draw();
+        return TestSupport::AllocationCounter::Stop();
+    }
     Engine::Color32 At(float x, float y) const { return target->PixelAt(static_cast<int>(x), static_cast<int>(y)); }
     // The pixel where the world point is seen.
     Engine::Color32 AtWorld(float x, float y) const

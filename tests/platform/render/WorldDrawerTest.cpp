@@ -237,11 +237,7 @@ TEST_F(WorldDrawerTest, ASteadyFrameAllocatesNothing)
         GTEST_SKIP() << "allocation counting is off under the sanitizers";
     for (int i = 0; i < 30; ++i)
         Picture("Piece" + std::to_string(i), { static_cast<float>(i % 6) - 3.0f, static_cast<float>(i / 6) - 2.0f }, { 0.9f, 0.9f });
-    Draw();
-    Draw();
-    TestSupport::AllocationCounter::Start();
-    Draw();
-    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0u);
+    EXPECT_EQ(AllocationsOfASteadyDraw(), 0u);
 }
 
 } // namespace
